@@ -1,0 +1,55 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace rt {
+namespace {
+std::mutex g_mutex;
+FILE* g_file = nullptr;
+bool g_capture = false;
+std::vector<std::string> g_lines;
+}  // namespace
+
+void log(std::string_view line) {
+    std::lock_guard lock(g_mutex);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (g_file) {
+        std::fprintf(g_file, "%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(g_file);
+    }
+    if (g_capture) g_lines.emplace_back(line);
+}
+
+void open_log_file(const std::string& path) {
+    std::lock_guard lock(g_mutex);
+    if (g_file) std::fclose(g_file);
+    g_file = std::fopen(path.c_str(), "a");
+    if (!g_file) std::fprintf(stderr, "log: cannot open %s\n", path.c_str());
+}
+
+void close_log_file() {
+    std::lock_guard lock(g_mutex);
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+}
+
+void capture_log(bool on) {
+    std::lock_guard lock(g_mutex);
+    g_capture = on;
+    if (on) g_lines.clear();
+}
+
+std::vector<std::string> captured_log() {
+    std::lock_guard lock(g_mutex);
+    return g_lines;
+}
+
+bool log_contains(std::string_view fragment) {
+    std::lock_guard lock(g_mutex);
+    for (const auto& l : g_lines)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace rt

@@ -1,0 +1,20 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/Object.h"
+
+namespace ui {
+
+void Button::set_interactable(bool usable) {
+    if (interactable_ == usable) return;
+    interactable_ = usable;
+    if (!usable) pressed_ = false;
+    object().touch();
+}
+
+void Button::set_pressed(bool pressed) {
+    if (pressed_ == pressed) return;
+    pressed_ = pressed;
+    object().touch();
+}
+
+}  // namespace ui
