@@ -1,0 +1,108 @@
+#include "shell/Tranzition.h"
+
+#include "ads/AdInterstitial.h"
+#include "ads/AdMob.h"
+#include "platform/core/Engine.h"
+#include "platform/media/Animator.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "shell/GeneralManager.h"
+
+namespace {
+int stored(const char* key) {
+    rt::Prefs* p = rt::Prefs::current();
+    return p ? p->get_int(key, 0) : 0;
+}
+void store(const char* key, int value) {
+    if (rt::Prefs* p = rt::Prefs::current()) p->set_int(key, value);
+}
+void set_usable(const rt::Ref<rt::Object>& level, bool usable) {
+    if (auto* b = level->get<ui::Button>()) b->set_interactable(usable);
+}
+}  // namespace
+
+void Tranzition::on_create() {
+    LevelMax = stored("LevelMax");
+    NameScene = engine().active_scene_name();
+    if (NameScene == "LS" || NameScene == "Cover") ShowLSBut();
+}
+
+void Tranzition::on_scene_begin() { SetFinal = false; }
+
+void Tranzition::SwitchFinalTrue() { SetFinal = true; }
+
+void Tranzition::ShowLSBut() {
+    if (!lvl2) return;  // controllers without level buttons pass through
+    switch (LevelMax) {
+        case 0: Mana1->show(); break;
+        case 1: Mana2->show(); break;
+        case 2: Mana3->show(); break;
+        case 3:
+            if (stored("Check") != 2) Mana4->show();
+            break;
+        default: break;
+    }
+    set_usable(lvl2, LevelMax >= 1);
+    set_usable(lvl3, LevelMax >= 2);
+    set_usable(lvl4, LevelMax >= 3);
+    set_usable(lvl5, LevelMax >= 4);
+}
+
+void Tranzition::NextInit() {
+    if (LevelMax == 0 && NameScene == "Makeup") {
+        LevelMax = 1;
+        store("LevelMax", LevelMax);
+    }
+    if (LevelMax == 1 && NameScene == "Makeup2") {
+        LevelMax = 2;
+        store("LevelMax", LevelMax);
+    }
+    if (LevelMax == 2 && NameScene == "Dressup") {
+        LevelMax = 3;
+        store("LevelMax", LevelMax);
+    }
+    if (LevelMax == 3 && NameScene == "Cutie" && SetFinal) {
+        LevelMax = 4;
+        store("LevelMax", LevelMax);
+        store("Check", 2);
+    }
+}
+
+void Tranzition::ShowCurtain() {
+    // The controller's own object is the curtain: shown, drawn, and animated when it has a state for it.
+    object().show();
+    if (auto* image = object().get<ui::Image>()) image->set_enabled(true);
+    if (auto* anim = object().get<media::Animator>()) anim->play("scene trannz");
+}
+
+void Tranzition::LoadNextScene(int SceneID) {
+    ShowCurtain();
+    SceneIDs = SceneID;
+    start_routine(LoadSequence());
+}
+
+rt::Routine Tranzition::LoadSequence() {
+    NextInit();
+    double remaining = (PlayAdd ? 2.0 : 0.5) - engine().frame_time();
+    co_await rt::next_frame();
+    while (remaining > 0) {
+        remaining -= engine().frame_time();
+        co_await rt::next_frame();
+    }
+    if (GeneralManager::NrClickuri < 0) {  // the first transition of a run
+        PlayAdd = true;
+        GeneralManager::NrClickuri = 100;
+    }
+    if (PlayAdd && GeneralManager::ActiveAds && GeneralManager::NrClickuri > 4) {
+        GeneralManager::NrClickuri = 0;
+        // The slot may run after this scene is gone, so it holds the number, not the controller.
+        AdInterstitial::OnInterstitialClose = [scene = SceneIDs] {
+            if (rt::Engine* e = rt::Engine::current()) e->load_scene(scene);
+        };
+        AdMob::ShowInterstitialAd();
+    } else {
+        engine().load_scene(SceneIDs);
+    }
+    co_await rt::next_frame();
+}
