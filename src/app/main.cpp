@@ -1,10 +1,5 @@
-// Doll Makeover: start-up and the frame loop.
-#include "platform/core/Engine.h"
+// Doll Makeover: the program.
+#include "app/App.h"
+#include "scenes/Scenes.h"
 
-int main() {
-    rt::Engine engine;
-    engine.set_build_list({{"Empty", {}}});
-    engine.load_scene_now(0);
-    engine.set_target_fps(24);
-    engine.run();
-}
+int main(int argc, char** argv) { return app::run(argc, argv, scenes::build_list()); }

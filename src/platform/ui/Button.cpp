@@ -17,4 +17,12 @@ void Button::set_pressed(bool pressed) {
     object().touch();
 }
 
+void Button::pointer_down(rt::Vec2) {
+    if (interactable_) set_pressed(true);
+}
+
+void Button::pointer_click(rt::Vec2, rt::Vec2) {
+    if (interactable_ && object().active() && !object().destroyed()) click();
+}
+
 }  // namespace ui

@@ -1,14 +1,16 @@
 #pragma once
 // A button: a tap on a usable, active button that is topmost under the finger clicks it.
 // Invoking the click event runs every handler, whether or not the button is usable.
+// Its look is the image on the same object, tinted by the button's state.
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Geometry.h"
+#include "platform/ui/PointerTarget.h"
 
 namespace ui {
 
-class Button : public rt::Component {
+class Button : public rt::Component, public PointerTarget {
 public:
     // The scene's handlers are added first, then those added at run time, in order.
     rt::Event<> on_click;
@@ -28,6 +30,12 @@ public:
 
     // The tint the image of this button is drawn with now.
     rt::Color tint() const { return !interactable_ ? disabled_tint : pressed_ ? pressed_tint : normal_tint; }
+
+    bool handles_click() const override { return true; }
+    void pointer_down(rt::Vec2) override;
+    void pointer_up() override { set_pressed(false); }
+    void pointer_click(rt::Vec2, rt::Vec2) override;
+    void on_disable() override { pressed_ = false; }
 
 private:
     bool interactable_ = true;

@@ -1,0 +1,21 @@
+#pragma once
+// Start-up of the game: command line, data folders, log, preference store, engine and window, the
+// build list, script mode; then the frame loop.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace app {
+
+// Runs the game with these arguments (without the program name) and this build list. The exit code:
+// 0 done, 1 the window or renderer could not start, 2 a bad command line, 3 a script command failed.
+int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_list);
+int run(int argc, char** argv, std::vector<rt::SceneDef> build_list);
+
+// The folder of the running executable.
+std::filesystem::path executable_dir();
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#include "platform/device/Device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+extern char** environ;
+
+namespace device {
+namespace {
+std::function<bool(const std::vector<std::string>&)> g_opener;
+
+// Starts the program with its argument list, no shell in between; reaps it in the background.
+bool spawn(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        rt::log("device: cannot start " + argv[0] + ": " + std::strerror(rc));
+        return false;
+    }
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+// Letters, digits and the characters an address may hold (RFC 3986), nothing else: no spaces,
+// quotes, angle brackets, backslashes or control characters.
+bool plain_address(std::string_view s) {
+    static const char* allowed = "-._~:/?#[]@!$&'()*+,;=%";
+    for (unsigned char c : s)
+        if (!std::isalnum(c) && !std::strchr(allowed, c)) return false;
+    return true;
+}
+
+bool starts_with_nocase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+}  // namespace
+
+std::string app_id() { return DM_APP_ID; }
+std::string product_name() { return DM_PRODUCT_NAME; }
+std::string version() { return DM_VERSION; }
+bool is_android() {
+#ifdef __ANDROID__
+    return true;
+#else
+    return false;
+#endif
+}
+std::string platform() { return is_android() ? "Android" : "Linux"; }
+std::string store_url() { return DM_STORE_URL; }
+std::string privacy_url() { return DM_PRIVACY_URL; }
+
+bool open_url(std::string_view url) {
+    std::string shown(url.substr(0, 200));
+    bool web = starts_with_nocase(url, "http://") || starts_with_nocase(url, "https://");
+    bool market = starts_with_nocase(url, "market://");
+    if (!(web || market) || !plain_address(url) || url.size() > 2048) {
+        rt::log("device: refused to open the address " + shown);
+        return false;
+    }
+    std::string target(url);
+    if (market && !is_android()) {
+        // No store app on the desktop: its web page shows the same listing.
+        std::string_view rest = url.substr(std::strlen("market://"));
+        target = "https://play.google.com/store/apps/" + std::string(rest);
+    }
+    std::vector<std::string> argv{"xdg-open", target};
+    bool ok = g_opener ? g_opener(argv) : spawn(argv);
+    if (ok) rt::log("device: opening " + target);
+    return ok;
+}
+
+void quit() {
+    if (auto* e = rt::Engine::current()) e->quit();
+}
+
+namespace testing {
+void set_url_opener(std::function<bool(const std::vector<std::string>&)> opener) { g_opener = std::move(opener); }
+}  // namespace testing
+
+}  // namespace device

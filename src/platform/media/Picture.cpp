@@ -1,0 +1,18 @@
+#include "platform/media/Picture.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace media {
+
+Picture read_screen(rt::Engine& engine) {
+    Picture p;
+    auto* backend = engine.backend();
+    if (!backend || !backend->read_screen_rgb(p.rgb, p.width, p.height)) {
+        rt::log("media: the screen cannot be read");
+        return {};
+    }
+    return p;
+}
+
+}  // namespace media

@@ -1,0 +1,170 @@
+#include "platform/media/Pixels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace media {
+
+Box opaque_bounds(const Pixels& p) {
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint32_t* row = &p.argb[static_cast<std::size_t>(y) * p.width];
+        int first = -1, last = -1;
+        for (int x = 0; x < p.width; ++x)
+            if (row[x] >> 24) {
+                first = x;
+                break;
+            }
+        if (first < 0) continue;
+        for (int x = p.width - 1; x >= first; --x)
+            if (row[x] >> 24) {
+                last = x;
+                break;
+            }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+Pixels crop(const Pixels& src, Box b) {
+    Pixels out(b.w, b.h);
+    for (int y = 0; y < b.h; ++y)
+        std::copy_n(&src.argb[static_cast<std::size_t>(b.y + y) * src.width + b.x], b.w,
+                    &out.argb[static_cast<std::size_t>(y) * b.w]);
+    return out;
+}
+
+namespace {
+// Weights of the source samples that make one output sample along one axis.
+struct Tap {
+    int first = 0;
+    std::vector<float> w;
+};
+
+std::vector<Tap> taps(int src_len, int out_len) {
+    std::vector<Tap> out(out_len);
+    double ratio = static_cast<double>(src_len) / out_len;
+    for (int o = 0; o < out_len; ++o) {
+        Tap& t = out[o];
+        if (ratio >= 1) {
+            // Shrinking: each output sample averages the source interval it covers.
+            double a = o * ratio, b = (o + 1) * ratio;
+            int i0 = static_cast<int>(std::floor(a)), i1 = std::min(src_len, static_cast<int>(std::ceil(b)));
+            t.first = i0;
+            for (int i = i0; i < i1; ++i) {
+                double cover = std::min<double>(b, i + 1) - std::max<double>(a, i);
+                t.w.push_back(static_cast<float>(cover / ratio));
+            }
+        } else {
+            // Growing: linear interpolation between the two nearest source samples.
+            double c = (o + 0.5) * ratio - 0.5;
+            int i0 = static_cast<int>(std::floor(c));
+            double f = c - i0;
+            int a = std::clamp(i0, 0, src_len - 1), b = std::clamp(i0 + 1, 0, src_len - 1);
+            t.first = a;
+            if (a == b) {
+                t.w = {1.0f};
+            } else {
+                t.w = {static_cast<float>(1 - f), static_cast<float>(f)};
+            }
+        }
+    }
+    return out;
+}
+}  // namespace
+
+namespace {
+// Shrinking by a whole factor k: each output pixel averages a k x k block, in integers.
+Pixels shrink_by(const Pixels& src, Box b, int k) {
+    int ow = b.w / k, oh = b.h / k;
+    Pixels out(ow, oh);
+    std::vector<std::uint32_t> acc(static_cast<std::size_t>(ow) * 4);
+    const std::uint32_t n = static_cast<std::uint32_t>(k * k);
+    for (int oy = 0; oy < oh; ++oy) {
+        std::fill(acc.begin(), acc.end(), 0u);
+        for (int dy = 0; dy < k; ++dy) {
+            const std::uint32_t* row = &src.argb[static_cast<std::size_t>(b.y + oy * k + dy) * src.width + b.x];
+            for (int ox = 0; ox < ow; ++ox) {
+                std::uint32_t* a = &acc[static_cast<std::size_t>(ox) * 4];
+                for (int dx = 0; dx < k; ++dx) {
+                    std::uint32_t p = row[ox * k + dx];
+                    std::uint32_t al = p >> 24;
+                    a[0] += al * ((p >> 16) & 0xff);
+                    a[1] += al * ((p >> 8) & 0xff);
+                    a[2] += al * (p & 0xff);
+                    a[3] += al;
+                }
+            }
+        }
+        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(oy) * ow];
+        for (int ox = 0; ox < ow; ++ox) {
+            const std::uint32_t* a = &acc[static_cast<std::size_t>(ox) * 4];
+            if (a[3] == 0) {
+                dst[ox] = 0;
+                continue;
+            }
+            auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a[3] / 2) / a[3]); };
+            std::uint32_t alpha = (a[3] + n / 2) / n;
+            dst[ox] = alpha << 24 | ch(a[0]) << 16 | ch(a[1]) << 8 | ch(a[2]);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
+    if (b.empty() || out_w <= 0 || out_h <= 0) return {};
+    if (out_w == b.w && out_h == b.h) return crop(src, b);
+    if (out_w < b.w && b.w % out_w == 0 && b.h % out_h == 0 && b.w / out_w == b.h / out_h) return shrink_by(src, b, b.w / out_w);
+    auto tx = taps(b.w, out_w), ty = taps(b.h, out_h);
+    // Horizontal pass into premultiplied floats, b.h rows of out_w samples.
+    std::vector<float> mid(static_cast<std::size_t>(out_w) * b.h * 4);
+    for (int y = 0; y < b.h; ++y) {
+        const std::uint32_t* row = &src.argb[static_cast<std::size_t>(b.y + y) * src.width + b.x];
+        float* dst = &mid[static_cast<std::size_t>(y) * out_w * 4];
+        for (int o = 0; o < out_w; ++o) {
+            float r = 0, g = 0, bl = 0, a = 0;
+            const Tap& t = tx[o];
+            for (std::size_t k = 0; k < t.w.size(); ++k) {
+                std::uint32_t p = row[t.first + k];
+                float pa = static_cast<float>(p >> 24) * t.w[k];
+                a += pa;
+                r += pa * ((p >> 16) & 0xff);
+                g += pa * ((p >> 8) & 0xff);
+                bl += pa * (p & 0xff);
+            }
+            dst[o * 4] = r;
+            dst[o * 4 + 1] = g;
+            dst[o * 4 + 2] = bl;
+            dst[o * 4 + 3] = a;
+        }
+    }
+    Pixels out(out_w, out_h);
+    for (int o = 0; o < out_h; ++o) {
+        const Tap& t = ty[o];
+        for (int x = 0; x < out_w; ++x) {
+            float r = 0, g = 0, bl = 0, a = 0;
+            for (std::size_t k = 0; k < t.w.size(); ++k) {
+                const float* s = &mid[(static_cast<std::size_t>(t.first + k) * out_w + x) * 4];
+                r += s[0] * t.w[k];
+                g += s[1] * t.w[k];
+                bl += s[2] * t.w[k];
+                a += s[3] * t.w[k];
+            }
+            std::uint32_t v = 0;
+            if (a > 0.5f) {
+                auto ch = [&](float c) { return static_cast<std::uint32_t>(std::clamp(c / a + 0.5f, 0.0f, 255.0f)); };
+                std::uint32_t aa = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+                v = aa << 24 | ch(r) << 16 | ch(g) << 8 | ch(bl);
+            }
+            out.at(x, o) = v;
+        }
+    }
+    return out;
+}
+
+}  // namespace media

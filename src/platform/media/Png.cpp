@@ -1,0 +1,84 @@
+#include "platform/media/Png.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/store/Files.h"
+
+namespace media {
+namespace {
+void on_png_error(png_structp png, png_const_charp msg) {
+    rt::log(std::string("png: ") + msg);
+    png_longjmp(png, 1);
+}
+void on_png_warning(png_structp, png_const_charp) {}
+
+void append(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), n);
+}
+void no_flush(png_structp) {}
+}  // namespace
+
+std::optional<std::string> encode_png(const Picture& pic, PngSpeed speed) {
+    if (pic.empty() || pic.rgb.size() != static_cast<std::size_t>(pic.width) * pic.height * 3) {
+        rt::log("png: the picture is empty or its size does not match its pixels");
+        return std::nullopt;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    std::string out;
+    std::vector<png_const_bytep> rows(pic.height);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return std::nullopt;
+    }
+    png_set_write_fn(png, &out, append, no_flush);
+    png_set_IHDR(png, info, pic.width, pic.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (speed == PngSpeed::Fast) {
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    }
+    for (int y = 0; y < pic.height; ++y) rows[y] = &pic.rgb[static_cast<std::size_t>(y) * pic.width * 3];
+    png_write_info(png, info);
+    png_write_rows(png, const_cast<png_bytepp>(rows.data()), pic.height);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+bool write_png(const std::filesystem::path& path, const Picture& picture, PngSpeed speed) {
+    auto bytes = encode_png(picture, speed);
+    if (!bytes) {
+        rt::log("png: nothing written to " + path.string());
+        return false;
+    }
+    return rt::files::replace_whole(path, *bytes);
+}
+
+std::optional<Picture> read_png(const std::filesystem::path& path) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) {
+        rt::log("png: cannot read " + path.string());
+        return std::nullopt;
+    }
+    img.format = PNG_FORMAT_RGB;
+    Picture p;
+    p.width = static_cast<int>(img.width);
+    p.height = static_cast<int>(img.height);
+    p.rgb.resize(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, p.rgb.data(), 0, nullptr)) {
+        png_image_free(&img);
+        rt::log("png: cannot decode " + path.string());
+        return std::nullopt;
+    }
+    return p;
+}
+
+}  // namespace media

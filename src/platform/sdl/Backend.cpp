@@ -1,0 +1,296 @@
+#include "platform/sdl/Backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/media/Visual.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Mixer.h"
+#include "platform/sdl/PngDecoder.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/ui/InputFeed.h"
+#include "platform/ui/PointerDispatcher.h"
+
+namespace sdl {
+namespace {
+constexpr SDL_Color kLetterbox{38, 24, 48, 255};   // the bars beside the canvas
+constexpr SDL_Color kCanvas{253, 243, 248, 255};   // under the scene, where it draws nothing
+
+std::filesystem::path font_file(rt::Resources& res, const char* path, const char* system) {
+    if (auto f = res.file(path, ".ttf")) return *f;
+    std::error_code ec;
+    if (std::filesystem::exists(system, ec)) {
+        rt::log(std::string("fonts: ") + path + ".ttf is not in the resources; using " + system);
+        return system;
+    }
+    return {};
+}
+}  // namespace
+
+struct Backend::Impl {
+    rt::Engine& engine;
+    BackendOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* frame = nullptr;   // the frame as drawn; presented, and read for pictures
+    int frame_w = 0, frame_h = 0;
+    bool software = false;
+    std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<Renderer> painter;
+    std::unique_ptr<Mixer> mixer;
+    PngDecoder decoder;
+    ui::InputFeed feed;
+    std::function<void(rt::Engine&, ui::InputFeed&)> source;
+    ui::PointerDispatcher dispatcher;
+    bool drawing = false;
+    bool force = true;
+    bool need_present = true;
+    std::uint64_t drawn = 0;
+
+    Impl(rt::Engine& e, BackendOptions o) : engine(e), options(std::move(o)) {}
+
+    void update_size() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (w <= 0 || h <= 0) return;
+        if (w == frame_w && h == frame_h && frame) return;
+        if (frame) SDL_DestroyTexture(frame);
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
+        frame_w = w;
+        frame_h = h;
+        engine.screen() = rt::Screen{w, h};
+        float scale = engine.screen().scale();
+        decoder.set_scale(scale);
+        painter->set_scale(scale);
+        force = true;
+        engine.mark_dirty();
+    }
+
+    rt::Vec2 to_screen(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        float kx = ww > 0 ? float(frame_w) / ww : 1, ky = wh > 0 ? float(frame_h) / wh : 1;
+        return {(x + 0.5f) * kx, frame_h - (y + 0.5f) * ky};
+    }
+};
+
+Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_unique<Impl>(engine, std::move(options))) {
+    Impl& m = *impl_;
+    if (m.options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // The software renderer writes straight into the window's pixels; no GL in between.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");   // a finger moves the one pointer
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) rt::log(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, m.options.width), std::max(1, m.options.height), flags);
+    if (!m.window) {
+        std::string why = SDL_GetError();
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error("SDL cannot open a window: " + why);
+    }
+    if (!m.options.headless)
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!m.renderer) {
+        if (!m.options.headless) rt::log(std::string("render: no accelerated renderer, drawing in software: ") + SDL_GetError());
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        m.software = true;
+    }
+    if (!m.renderer) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(m.window);
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error("SDL cannot make a renderer: " + why);
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) m.software = true;
+
+    rt::Resources& res = engine.resources();
+    m.fonts = std::make_unique<Fonts>(font_file(res, "Fonts/Andika-Regular", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
+                                      font_file(res, "Fonts/Andika-Bold", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));
+    auto refetch = [&res](const rt::Sprite& s, float scale) -> media::SpriteImagePtr {
+        auto file = res.file(s.path, ".png");
+        return file ? PngDecoder::decode_now(*file, s.path, scale) : nullptr;
+    };
+    m.painter = std::make_unique<Renderer>(m.renderer, *m.fonts, refetch);
+    m.update_size();
+    res.set_decoder(m.decoder.decoder());  // drops sprites decoded by the header-only reader
+
+    m.mixer = std::make_unique<Mixer>();
+    media::set_graphics(m.painter.get());
+    media::set_audio(m.mixer.get());
+    engine.set_backend(this);
+}
+
+Backend::~Backend() {
+    Impl& m = *impl_;
+    if (m.engine.backend() == this) m.engine.set_backend(nullptr);
+    if (media::graphics() == m.painter.get()) media::set_graphics(nullptr);
+    if (media::audio() == m.mixer.get()) media::set_audio(nullptr);
+    m.engine.resources().set_decoder(rt::read_png_header);
+    m.decoder.stop();
+    m.mixer.reset();
+    m.painter.reset();
+    m.fonts.reset();
+    if (m.frame) SDL_DestroyTexture(m.frame);
+    SDL_DestroyRenderer(m.renderer);
+    SDL_DestroyWindow(m.window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+ui::InputFeed& Backend::feed() { return impl_->feed; }
+ui::PointerDispatcher& Backend::dispatcher() { return impl_->dispatcher; }
+void Backend::set_input_source(std::function<void(rt::Engine&, ui::InputFeed&)> source) { impl_->source = std::move(source); }
+bool Backend::software_renderer() const { return impl_->software; }
+bool Backend::audio_open() const { return impl_->mixer && impl_->mixer->open(); }
+std::uint64_t Backend::frames_drawn() const { return impl_->drawn; }
+void Backend::force_redraw() { impl_->force = true; }
+
+std::string Backend::renderer_name() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "unknown";
+    return info.name;
+}
+
+void Backend::resize(int width, int height) {
+    SDL_SetWindowSize(impl_->window, std::max(1, width), std::max(1, height));
+    impl_->update_size();
+}
+
+void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items) {
+    Impl& m = *impl_;
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    m.painter->begin_frame(true, m.frame_h, m.engine.frame_count());
+    for (auto& [sprite, r] : items)
+        if (sprite) m.painter->copy_plain(*sprite, r);
+    m.painter->begin_frame(false, m.frame_h, m.engine.frame_count());
+    SDL_RenderFlush(m.renderer);
+}
+
+void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
+    Impl& m = *impl_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            engine.quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) m.update_size();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) m.need_present = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            m.force = true;
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) in.back_down = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                in.pointer = in.press_position = m.to_screen(e.button.x, e.button.y);
+                in.pointer_pressed = in.pointer_held = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && in.pointer_held) {
+                in.pointer = m.to_screen(e.button.x, e.button.y);
+                in.pointer_released = true;
+                in.pointer_held = false;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            in.pointer = m.to_screen(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            in.wheel += e.wheel.preciseY;
+            break;
+        default:
+            break;
+        }
+    }
+    if (m.source) m.source(engine, m.feed);
+    m.feed.apply(in);
+}
+
+void Backend::dispatch_ui(rt::Engine& engine) { impl_->dispatcher.dispatch(engine); }
+
+void Backend::draw(rt::Engine& engine) {
+    Impl& m = *impl_;
+    m.drawing = (engine.dirty() || m.force) && m.frame;
+    m.painter->begin_frame(false, m.frame_h, engine.frame_count());
+    if (!m.drawing) return;
+    engine.clear_dirty();
+    m.force = false;
+    ++m.drawn;
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    m.painter->begin_frame(true, m.frame_h, engine.frame_count());
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(m.renderer);
+    rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
+    m.painter->fill_rect(canvas, {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1});
+    m.painter->push_clip(canvas);
+    media::draw_scene(engine, *m.painter);
+    m.painter->pop_clip();
+    SDL_RenderFlush(m.renderer);
+    // The immediate drawing pass follows on the same frame, over the whole window.
+}
+
+void Backend::end_draw(rt::Engine&) {}
+
+void Backend::present(rt::Engine&) {
+    Impl& m = *impl_;
+    if (!(m.drawing || m.need_present) || !m.frame) return;
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+    SDL_RenderPresent(m.renderer);
+    m.need_present = false;
+    m.drawing = false;
+}
+
+bool Backend::read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    Impl& m = *impl_;
+    if (!m.frame) return false;
+    SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    rgb.resize(static_cast<std::size_t>(m.frame_w) * m.frame_h * 3);
+    int rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m.frame_w * 3);
+    SDL_SetRenderTarget(m.renderer, before);
+    if (rc != 0) {
+        rt::log(std::string("render: cannot read the screen: ") + SDL_GetError());
+        return false;
+    }
+    width = m.frame_w;
+    height = m.frame_h;
+    return true;
+}
+
+}  // namespace sdl

@@ -1,0 +1,66 @@
+#pragma once
+// The SDL2 backend: a portrait window showing the 1080 x 1920 canvas scaled uniformly and letterboxed,
+// the renderer (accelerated, or software when none is available), mouse and touch as one pointer,
+// Escape and the phone's back key as the back key, the audio device, and the PNG decoder of the
+// resources. Headless, it runs on SDL's offscreen video driver with the software renderer and the
+// dummy audio driver, so tests draw real pixels.
+//
+// Frames in which nothing visible changed (the engine is not dirty) are neither drawn nor presented.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace ui {
+class InputFeed;
+class PointerDispatcher;
+}  // namespace ui
+
+namespace sdl {
+
+struct BackendOptions {
+    bool headless = false;
+    int width = 540, height = 960;   // window size in screen coordinates
+    std::string title = "Doll Makeover";
+};
+
+class Backend : public rt::FrameBackend {
+public:
+    Backend(rt::Engine& engine, BackendOptions options);
+    ~Backend() override;
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Input made in code (scripts, tests), applied after the frame's real events.
+    ui::InputFeed& feed();
+    ui::PointerDispatcher& dispatcher();
+    // Called every frame after the real events, before the feed's next step is applied: a script
+    // tops the feed up from here.
+    void set_input_source(std::function<void(rt::Engine&, ui::InputFeed&)> source);
+
+    std::string renderer_name() const;
+    bool software_renderer() const;
+    bool audio_open() const;
+    std::uint64_t frames_drawn() const;  // frames actually redrawn
+    void force_redraw();                 // the next frame is drawn even if nothing changed
+    // Resizes the window (as a player dragging its border would), in screen coordinates.
+    void resize(int width, int height);
+    // For benchmarks: the sprites' own textures copied straight into the frame, one plain copy each
+    // (screen pixels, y up), with no scene around them: the floor under a drawn frame.
+    void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items);
+
+    void poll_input(rt::Engine&, rt::Input&) override;
+    void dispatch_ui(rt::Engine&) override;
+    void draw(rt::Engine&) override;
+    void end_draw(rt::Engine&) override;
+    void present(rt::Engine&) override;
+    bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,193 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/media/Visual.h"
+
+namespace sdl {
+
+// What a sprite's `texture` holds.
+struct Renderer::Texture {
+    SDL_Texture* tex = nullptr;  // none: nothing to draw (fully transparent, or undecodable)
+    std::weak_ptr<int> owner;
+    const void* owner_id = nullptr;
+    int generation = 0;
+    int w = 0, h = 0;
+    media::Box trim;
+    // A sprite drawn again and again at another size than its texture (an icon in a smaller cell)
+    // gets a second texture made once at that size, so no frame scales it while drawing.
+    media::SpriteImagePtr source;   // kept for making that texture
+    SDL_Texture* sized = nullptr;
+    int sized_w = 0, sized_h = 0;
+    int asked_w = 0, asked_h = 0, asked_times = 0;
+    ~Texture() {
+        if (owner.expired()) return;
+        if (tex) SDL_DestroyTexture(tex);
+        if (sized) SDL_DestroyTexture(sized);
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch) : r_(r), fonts_(fonts), refetch_(std::move(refetch)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame) {
+    drawing_ = drawing;
+    screen_h_ = screen_height;
+    frame_ = frame;
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+    if (drawing) fonts_.trim(frame);
+}
+
+void Renderer::set_scale(float scale) {
+    if (std::fabs(scale - scale_) < 1e-4f) return;
+    scale_ = scale;
+    ++generation_;
+}
+
+Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite) {
+    auto* t = static_cast<Texture*>(sprite.texture.get());
+    auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
+    bool redecodable = !data || data->from_file;
+    bool mine = t && t->owner_id == life_.get() && !t->owner.expired();
+    if (mine && (t->generation == generation_ || !redecodable)) return t;
+    bool released = data && !data->image.valid();
+    media::SpriteImagePtr img = media::resolve_sprite(sprite);
+    // Loaded before this backend, released after upload, or made for another window size: decode
+    // again. A picture that failed to decode is not tried again.
+    if (redecodable && (!data || released || (img && std::fabs(img->scale - scale_) > 0.006f)))
+        img = refetch_(sprite, scale_);
+    auto fresh = std::make_shared<Texture>();
+    fresh->owner = life_;
+    fresh->owner_id = life_.get();
+    fresh->generation = generation_;
+    if (img && !img->pixels.empty()) {
+        fresh->source = img;
+        fresh->w = img->pixels.width;
+        fresh->h = img->pixels.height;
+        fresh->trim = img->trim;
+        fresh->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, fresh->w, fresh->h);
+        if (fresh->tex) {
+            SDL_UpdateTexture(fresh->tex, nullptr, img->pixels.argb.data(), fresh->w * 4);
+            SDL_SetTextureBlendMode(fresh->tex, SDL_BLENDMODE_BLEND);
+        } else {
+            rt::log("render: cannot make a texture for " + sprite.path + ": " + SDL_GetError());
+        }
+    }
+    sprite.texture = fresh;
+    media::release_pixels(sprite);
+    return fresh.get();
+}
+
+void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {
+    if (!drawing_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || sprite.width <= 0 || sprite.height <= 0) return;
+    Texture* t = texture_for(sprite);
+    if (!t || !t->tex) return;
+    // The trimmed part, placed where it sits in the full sprite.
+    float sx = dst.w / sprite.width, sy = dst.h / sprite.height;
+    float top = dst.y + dst.h - t->trim.y * sy;
+    rt::Rect part{dst.x + t->trim.x * sx, top - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy};
+    SDL_FRect f = to_sdl(part);
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    auto copy = [&](SDL_Texture* tex, int w, int h) {
+        SDL_SetTextureColorMod(tex, ch(tint.r), ch(tint.g), ch(tint.b));
+        SDL_SetTextureAlphaMod(tex, ch(tint.a));
+        SDL_Rect d{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)), w, h};
+        SDL_RenderCopy(r_, tex, nullptr, &d);
+    };
+    if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return copy(t->tex, t->w, t->h);
+    int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
+    if (t->sized && w == t->sized_w && h == t->sized_h) return copy(t->sized, w, h);
+    // The third draw in a row at one size makes the texture for it; sizes that keep changing
+    // (an animation) are scaled while drawing.
+    if (w == t->asked_w && h == t->asked_h) ++t->asked_times;
+    else t->asked_w = w, t->asked_h = h, t->asked_times = 1;
+    if (t->asked_times >= 3 && t->source && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+        const media::Pixels& px = t->source->pixels;
+        media::Pixels sized = media::resample(px, {0, 0, px.width, px.height}, w, h);
+        SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (tex) {
+            SDL_UpdateTexture(tex, nullptr, sized.argb.data(), w * 4);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            if (t->sized) SDL_DestroyTexture(t->sized);
+            t->sized = tex;
+            t->sized_w = w;
+            t->sized_h = h;
+            return copy(tex, w, h);
+        }
+    }
+    SDL_SetTextureColorMod(t->tex, ch(tint.r), ch(tint.g), ch(tint.b));
+    SDL_SetTextureAlphaMod(t->tex, ch(tint.a));
+    SDL_RenderCopyF(r_, t->tex, nullptr, &f);
+}
+
+void Renderer::copy_plain(const rt::Sprite& sprite, rt::Rect dst) {
+    Texture* t = texture_for(sprite);
+    if (!t || !t->tex) return;
+    SDL_FRect f = to_sdl(dst);
+    SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), t->w, t->h};
+    SDL_RenderCopy(r_, t->tex, nullptr, &d);
+}
+
+void Renderer::fill_rect(rt::Rect dst, rt::Color c) {
+    if (!drawing_ || c.a <= 0) return;
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, ch(c.r), ch(c.g), ch(c.b), ch(c.a));
+    SDL_FRect f = to_sdl(dst);
+    SDL_RenderFillRectF(r_, &f);
+}
+
+void Renderer::apply_clip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        return;
+    }
+    rt::Rect c = clips_.back();
+    SDL_FRect f = to_sdl(c);
+    int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+    int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing shows (an empty clip would mean no clip)
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+void Renderer::push_clip(rt::Rect r) {
+    clips_.push_back(clips_.empty() ? r : media::intersect(clips_.back(), r));
+    apply_clip();
+}
+
+void Renderer::pop_clip() {
+    if (!clips_.empty()) clips_.pop_back();
+    apply_clip();
+}
+
+media::FontMetrics Renderer::font_metrics(int px, bool bold) {
+    TTF_Font* f = fonts_.font(px, bold);
+    if (!f) return {px * 0.8f, px * 0.2f, float(px)};
+    return {float(TTF_FontAscent(f)), float(-TTF_FontDescent(f)), float(TTF_FontLineSkip(f))};
+}
+
+float Renderer::text_width(std::string_view utf8, int px, bool bold) {
+    TTF_Font* f = fonts_.font(px, bold);
+    if (!f || utf8.empty()) return 0;
+    std::string s(utf8);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+    return float(w);
+}
+
+void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_left, rt::Color c) {
+    if (!drawing_ || utf8.empty() || c.a <= 0) return;
+    const Fonts::Text* t = fonts_.text(r_, utf8, px, bold, frame_);
+    if (!t || !t->texture) return;
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    SDL_SetTextureColorMod(t->texture, ch(c.r), ch(c.g), ch(c.b));
+    SDL_SetTextureAlphaMod(t->texture, ch(c.a));
+    SDL_Rect d{static_cast<int>(std::lround(top_left.x)), static_cast<int>(std::lround(screen_h_ - top_left.y)), t->w, t->h};
+    SDL_RenderCopy(r_, t->texture, nullptr, &d);
+}
+
+}  // namespace sdl

@@ -1,0 +1,73 @@
+// The command line: good options are read, bad ones end the program with a one-line error and code 2.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto p = app::parse_command_line({"--headless", "--size", "720x1280", "--data-dir", "d", "--pictures-dir=p",
+                                      "--resources", "r", "--clock", "2024-01-02 03:04:05", "--log", "l.txt",
+                                      "--script", "s.txt", "--gallery-permission", "ask-deny"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    const auto& o = p.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
+    EXPECT_EQ(o.data_dir, "d");
+    EXPECT_EQ(o.pictures_dir, "p");
+    EXPECT_EQ(o.resources, "r");
+    EXPECT_EQ(o.clock, "2024-01-02 03:04:05");
+    EXPECT_EQ(o.log, "l.txt");
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.gallery_permission, "ask-deny");
+    EXPECT_FALSE(app::parse_command_line({}).options.headless);
+}
+
+class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadCommandLine, ExitsWithCode2) {
+    auto p = app::parse_command_line(GetParam());
+    EXPECT_EQ(p.error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(app::run(GetParam(), {}), 2);  // a missing script file is found by the run
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine,
+                         ::testing::Values(std::vector<std::string>{"--fullscreen"}, std::vector<std::string>{"game.sav"},
+                                           std::vector<std::string>{"--size"}, std::vector<std::string>{"--size", "big"},
+                                           std::vector<std::string>{"--size", "540x"}, std::vector<std::string>{"--size", "10x10"},
+                                           std::vector<std::string>{"--clock", "2024-02-30 10:00:00"},
+                                           std::vector<std::string>{"--clock", "yesterday"},
+                                           std::vector<std::string>{"--gallery-permission", "maybe"},
+                                           std::vector<std::string>{"--data-dir"}, std::vector<std::string>{"--headless=yes"},
+                                           std::vector<std::string>{"--script", "/no/such/script.txt"}));
+
+int run_game(const std::string& args, std::string* err) {
+    testing_support::TempDir dir;
+    std::string cmd = std::string(DM_GAME_EXE) + " " + args + " 2>" + (dir / "err").string() + " >/dev/null";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "err");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    *err = ss.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, TheProgramRefusesAnUnknownOptionWithOneLine) {
+    std::string err;
+    EXPECT_EQ(run_game("--no-such-thing", &err), 2);
+    EXPECT_EQ(err, "doll-makeover: unknown option: --no-such-thing (see --help)\n");
+    EXPECT_EQ(run_game("--version", &err), 0);
+    EXPECT_EQ(run_game("--help", &err), 0);
+}
+
+}  // namespace
