@@ -1,0 +1,183 @@
+// Filing a doll and exporting a photo, each beside the bare cost of the same work, with the ratios.
+//   filing:  SaveDataAddElement on an album of 10  vs  the same bytes written with fsync and rename
+//   photo:   the gallery bridge's encode + atomic write of a 1080 x 1920 picture  vs  encoding alone
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "album/SerilizeElements.h"
+#include "doll/CharacterInit.h"
+#include "platform/core/Engine.h"
+#include "platform/store/DataFolders.h"
+#include "platform/store/Files.h"
+#include "platform/device/Gallery.h"
+#include "platform/media/Png.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Scratch {
+    Scratch() {
+        std::string tmpl = (fs::temp_directory_path() / "dm-bench-XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+Character doll(int k) {
+    Character c;
+    int v = k;
+    for (auto& f : kCharacterFields) c.*f.member = (v++ % 13);
+    return c;
+}
+
+// The album file's text for dolls 0..n-1, as the store writes it.
+std::string album_text(int n, const fs::path& dir) {
+    rt::set_data_dir(dir / "make");
+    SerilizeElements store;
+    for (int k = 0; k < n; ++k) store.Seriz.Poze.push_back(doll(k));
+    store.SaveData(store.Seriz);
+    auto text = rt::files::read_text(dir / "make" / "Saves.json").value_or("");
+    rt::set_data_dir(dir);
+    return text;
+}
+
+void BM_FileADollOnAnAlbumOf10(benchmark::State& state) {
+    Scratch tmp;
+    rt::set_data_dir(tmp.path);
+    const std::string ten = album_text(10, tmp.path);
+    rt::Engine engine(rt::EngineOptions{.fixed_step = true});
+    SerilizeElements* store = nullptr;
+    engine.set_build_list({{"Cutie", [&](rt::Scene& s) { store = &s.add_root("Album").add<SerilizeElements>(); }}});
+    engine.load_scene_now(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt::files::replace_whole(tmp.path / "Saves.json", ten);
+        *CharacterInit::Personaj = doll(10);
+        state.ResumeTiming();
+        store->SaveDataAddElement();
+    }
+    if (store->Seriz.Poze.size() != 11) state.SkipWithError("the doll was not filed");
+}
+
+// The same 11-doll bytes, written the bare way: temporary file, write, fsync, rename, fsync folder.
+void BM_BareWriteOfTheSameBytes(benchmark::State& state) {
+    Scratch tmp;
+    const std::string eleven = album_text(11, tmp.path);
+    const fs::path file = tmp.path / "Saves.json", part = tmp.path / "Saves.json.part";
+    for (auto _ : state) {
+        int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        bool ok = fd >= 0 && ::write(fd, eleven.data(), eleven.size()) == static_cast<ssize_t>(eleven.size()) &&
+                  ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        ok = ok && ::rename(part.c_str(), file.c_str()) == 0;
+        int dir = ::open(tmp.path.c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        if (!ok) state.SkipWithError("write failed");
+    }
+}
+
+BENCHMARK(BM_FileADollOnAnAlbumOf10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+// A screen-like picture: pastel background, a few flat shapes with edges, a soft gradient.
+media::Picture screen_like() {
+    media::Picture p;
+    p.width = 1080;
+    p.height = 1920;
+    p.rgb.resize(static_cast<std::size_t>(p.width) * p.height * 3);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            auto* px = &p.rgb[(static_cast<std::size_t>(y) * p.width + x) * 3];
+            int dx = x - 540, dy = y - 800;
+            bool doll = dx * dx / 4 + dy * dy / 16 < 40000;
+            bool button = (y > 1700 && y < 1860 && (x / 180) % 2 == 0);
+            px[0] = static_cast<std::uint8_t>(doll ? 240 : button ? 90 : 200 + y / 40);
+            px[1] = static_cast<std::uint8_t>(doll ? 190 : button ? 170 : 220 - y / 60);
+            px[2] = static_cast<std::uint8_t>(doll ? 200 : button ? 250 : 235);
+        }
+    return p;
+}
+
+void BM_ExportPhotoAsTheBridgeDoes(benchmark::State& state) {
+    Scratch tmp;
+    rt::set_pictures_dir(tmp.path);
+    const auto picture = screen_like();
+    for (auto _ : state) {
+        auto written = device::write_gallery_picture(picture, "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
+        state.PauseTiming();
+        if (!written) state.SkipWithError("not saved");
+        else fs::remove(*written);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BareEncodeOfTheSamePixels(benchmark::State& state) {
+    const auto picture = screen_like();
+    for (auto _ : state) benchmark::DoNotOptimize(media::encode_png(picture, media::PngSpeed::Fast));
+}
+
+// What the frame loop itself pays to hand a captured picture to the gallery.
+void BM_HandingThePictureOver(benchmark::State& state) {
+    Scratch tmp;
+    rt::set_pictures_dir(tmp.path);
+    const auto picture = screen_like();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = picture;
+        state.ResumeTiming();
+        device::save_image_to_gallery(std::move(copy), "Pictures/Doll Makeover", "hand-over.png");
+        state.PauseTiming();
+        device::wait_for_gallery();  // the worker's encode and write, not the frame's share
+        fs::remove_all(tmp.path / "Doll Makeover");
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_ExportPhotoAsTheBridgeDoes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareEncodeOfTheSamePixels)->Unit(benchmark::kMillisecond);
+// A fixed count: each round also waits untimed for the worker's ~60 ms.
+BENCHMARK(BM_HandingThePictureOver)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+// Prints the usual table, remembering each run's time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (auto& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    std::map<std::string, double> seconds;
+};
+
+void ratio(const RatioReporter& r, const char* what, const char* a, const char* b) {
+    auto x = r.seconds.find(a), y = r.seconds.find(b);
+    if (x == r.seconds.end() || y == r.seconds.end() || y->second <= 0) return;
+    std::printf("%-44s %8.3g x  (%s / %s)\n", what, x->second / y->second, a, b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    ratio(reporter, "filing a doll vs the bare write:", "BM_FileADollOnAnAlbumOf10", "BM_BareWriteOfTheSameBytes");
+    ratio(reporter, "exporting a photo vs the bare encode:", "BM_ExportPhotoAsTheBridgeDoes", "BM_BareEncodeOfTheSamePixels");
+    ratio(reporter, "the frame loop's share vs the bare encode:", "BM_HandingThePictureOver/iterations:30", "BM_BareEncodeOfTheSamePixels");
+    benchmark::Shutdown();
+}

@@ -1,0 +1,167 @@
+#include "album/LoadBox.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "album/SerilizeElements.h"
+#include "doll/Layer.h"
+#include "doll/ResourcePaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/store/Prefs.h"
+
+Serilizer LoadBox::S;
+int LoadBox::NrCurent = 0;
+
+namespace {
+
+// A layer or button the scene left empty is reported and skipped, so the rest still works.
+template <class T>
+bool present(const rt::Ref<T>& ref) {
+    if (ref) return true;
+    rt::log(std::string("LoadBox: reference '") + ref.field() + "' is not set");
+    return false;
+}
+
+void set(const rt::Ref<ui::Image>& l, const std::string& path) {
+    if (present(l)) layer::set(l, path);
+}
+void show(const rt::Ref<ui::Image>& l, bool shown) {
+    if (present(l)) layer::show(l, shown);
+}
+// Shows and sets the layer when the doll has the item, otherwise hides it (its sprite stays).
+void worn(const rt::Ref<ui::Image>& l, bool has_item, const std::string& path) {
+    if (!present(l)) return;
+    layer::show(l, has_item);
+    if (has_item) layer::set(l, path);
+}
+void usable(const rt::Ref<ui::Button>& b, bool on) {
+    if (present(b)) b->set_interactable(on);
+}
+
+}  // namespace
+
+void LoadBox::LoadAll(const Character& d) {
+    namespace body = paths::body;
+    namespace box = paths::box;
+    set(Culoare, body::skin(d.Culoare));
+    set(Mana, body::hand(d.Culoare));
+    show(Ochi, d.FormaOchi != 0);
+    set(Ochi, body::eyes(d.Culoare, d.FormaOchi));
+    set(Lentile, body::lenses(d.MakeupLentile, d.FormaOchi));
+    set(Gene, body::lashes(d.FormaOchi));
+    set(Sprancene, body::brows(d.Sprancene, d.MakeupSprancene));
+    set(Gura, body::lips(d.FormaGura, d.MakeupRuj));
+    worn(Nas, d.Nas != 0 || d.Culoare != 0, body::nose(d.Culoare, d.Nas));
+    worn(Fard, d.MakeupFard != 0, body::eyeshadow(d.FormaOchi, d.MakeupFard));
+    worn(Blush, d.MakeupBlush != 0, body::blush(d.MakeupBlush));
+    worn(Bluza, d.Bluza != 0, body::blouse(d.Bluza));
+    worn(Coliere, d.Coliere != 0, body::necklace(d.Coliere));
+    worn(Fusta, d.Fusta != 0, body::skirt(d.Fusta));
+    set(Coafura, body::hair(d.Coafura));
+    worn(Pantaloni, d.Pantaloni != 0, body::trousers(d.Pantaloni));
+    worn(Pantofi, d.Pantofi != 0, body::shoes(d.Pantofi));
+    worn(Poseta, d.Poseta != 0, body::handbag(d.Poseta));
+    worn(Rochii, d.Rochii != 0, body::dress(d.Rochii));
+    worn(Jachete, d.Jacheta != 0, body::jacket(d.Jacheta));
+    worn(Colanti, d.Colanti != 0, body::tights(d.Colanti));
+    worn(Coronite, d.Coronita != 0, body::crown(d.Coronita));
+    set(Cutie, box::background(d.Cutie));
+    set(Rama, box::frame(d.Rama));
+    worn(Elemente, d.Elemente != 0, box::decorations(d.Elemente));
+    worn(Sticker, d.Sticker != 0, box::sticker(d.Sticker));
+}
+
+void LoadBox::on_create() {
+    S = SerilizeElements::LoadData();
+    const bool empty = S.Poze.empty();
+    if (empty) {
+        // Reached with nothing filed: show no doll and keep every control of the viewer off.
+        rt::log("LoadBox: the album is empty");
+        NrCurent = 0;
+        show_no_doll();
+    } else {
+        LoadAll(S.Poze.back());
+        NrCurent = static_cast<int>(S.Poze.size()) - 1;
+    }
+
+    // The album is stored oldest first and opens on the newest, so Next steps back in time.
+    auto alive = std::weak_ptr<const void>(object().life());
+    auto wire = [&](const rt::Ref<ui::Button>& b, void (LoadBox::*action)()) {
+        if (!present(b)) return;
+        b->on_click.add([this, alive, action] {
+            if (!alive.expired() && !object().destroyed()) (this->*action)();
+        });
+    };
+    wire(Next, &LoadBox::PrevItem);
+    wire(Prev, &LoadBox::NextItem);
+    wire(Delete, &LoadBox::DeleteCharacter);
+
+    if (empty) {
+        set_arrows(false);
+        usable(Delete, false);
+        usable(MyDools, false);
+    } else {
+        set_arrows(S.Poze.size() != 1);
+    }
+}
+
+void LoadBox::NextItem() {
+    const int size = static_cast<int>(S.Poze.size());
+    if (size == 0) return;  // nothing to browse
+    NrCurent = (NrCurent + 1 >= size || NrCurent < 0) ? 0 : NrCurent + 1;
+    LoadAll(S.Poze[NrCurent]);
+}
+
+void LoadBox::PrevItem() {
+    const int size = static_cast<int>(S.Poze.size());
+    if (size == 0) return;
+    NrCurent = (NrCurent <= 0 || NrCurent >= size) ? size - 1 : NrCurent - 1;
+    LoadAll(S.Poze[NrCurent]);
+}
+
+void LoadBox::DeleteCharacter() {
+    if (S.Poze.empty()) {
+        rt::log("LoadBox: the album is empty, nothing to delete");
+        return;
+    }
+    if (S.Poze.size() < 2) {
+        if (!SerilizeElements::DeleteElement(NrCurent)) return;  // the file is as it was; so is the view
+        // With no doll left the box station has to be played again to file one.
+        if (auto* prefs = rt::Prefs::current())
+            prefs->set_int("LevelMax", 3);
+        else
+            rt::log("LoadBox: no preference store to lower \"LevelMax\" in");
+        usable(MyDools, false);
+        if (auto* panel = object().parent())
+            panel->hide();
+        else
+            rt::log("LoadBox: the viewer has no panel to close");
+        return;
+    }
+
+    if (!SerilizeElements::DeleteElement(NrCurent)) return;
+    S = SerilizeElements::LoadData();
+    if (NrCurent > 0) --NrCurent;
+    if (S.Poze.empty()) {  // the file was emptied or damaged behind the viewer's back
+        show_no_doll();
+        set_arrows(false);
+        return;
+    }
+    if (NrCurent >= static_cast<int>(S.Poze.size())) NrCurent = static_cast<int>(S.Poze.size()) - 1;
+    LoadAll(S.Poze[NrCurent]);
+    if (S.Poze.size() == 1) set_arrows(false);
+}
+
+void LoadBox::show_no_doll() {
+    for (auto* l : {&Culoare, &Ochi,    &Nas,    &Gura,  &Sprancene, &Lentile,  &Fard,  &Gene,    &Blush,
+                    &Mana,    &Pantofi, &Fusta,  &Pantaloni, &Bluza, &Rochii,   &Coliere, &Coafura, &Poseta,
+                    &Jachete, &Colanti, &Coronite, &Cutie, &Rama,   &Sticker,  &Elemente})
+        show(*l, false);
+}
+
+void LoadBox::set_arrows(bool on) {
+    usable(Prev, on);
+    usable(Next, on);
+}

@@ -1,0 +1,222 @@
+#include "album/SerilizeElements.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "doll/CharacterInit.h"
+#include "platform/core/Log.h"
+#include "platform/store/DataFolders.h"
+#include "platform/store/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path album_path() { return rt::data_dir() / "Saves.json"; }
+
+// What reading the album file found.
+struct AlbumRead {
+    enum class Kind { Read, Missing, Empty, Damaged } kind = Kind::Missing;
+    Serilizer album;
+    std::string why;  // for a damaged file: "cannot be read" or "is damaged: <what is wrong>"
+};
+
+// A doll member: a whole number that fits the record's 32 bits, or nothing.
+std::optional<std::int32_t> member_value(const nlohmann::json& v) {
+    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+    if (v.is_number_unsigned()) {
+        auto n = v.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(hi)) return static_cast<std::int32_t>(n);
+    } else if (v.is_number_integer()) {
+        auto n = v.get<std::int64_t>();
+        if (n >= lo && n <= hi) return static_cast<std::int32_t>(n);
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi) return static_cast<std::int32_t>(d);
+    }
+    return std::nullopt;
+}
+
+// Reads dolls by key name; a member that is missing reads as 0, one that is no 32-bit whole
+// number makes the whole file damaged, so nothing is half-read and then written back.
+std::optional<Serilizer> parse_album(std::string_view text, std::string& why) {
+    auto j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) {
+        why = "not JSON";
+        return std::nullopt;
+    }
+    if (!j.is_object()) {
+        why = "not a JSON object";
+        return std::nullopt;
+    }
+    auto poze = j.find("Poze");
+    if (poze == j.end() || !poze->is_array()) {
+        why = "no \"Poze\" list";
+        return std::nullopt;
+    }
+    Serilizer album;
+    album.Poze.reserve(poze->size());
+    for (std::size_t i = 0; i < poze->size(); ++i) {
+        const auto& doll = (*poze)[i];
+        if (!doll.is_object()) {
+            why = "doll " + std::to_string(i) + " is not an object";
+            return std::nullopt;
+        }
+        Character c;
+        for (const auto& f : kCharacterFields) {
+            auto m = doll.find(f.name);
+            if (m == doll.end()) continue;
+            auto value = member_value(*m);
+            if (!value) {
+                why = "doll " + std::to_string(i) + ": " + std::string(f.name) + " is not a whole number within 32 bits";
+                return std::nullopt;
+            }
+            c.*f.member = *value;
+        }
+        album.Poze.push_back(c);
+    }
+    return album;
+}
+
+AlbumRead read_album(const fs::path& path) {
+    AlbumRead r;
+    auto text = rt::files::read_text(path);
+    if (!text) {
+        std::error_code ec;
+        bool there = fs::exists(fs::symlink_status(path, ec));
+        r.kind = there ? AlbumRead::Kind::Damaged : AlbumRead::Kind::Missing;
+        if (there) r.why = "cannot be read";
+        return r;
+    }
+    if (text->empty()) {
+        r.kind = AlbumRead::Kind::Empty;
+        return r;
+    }
+    if (auto album = parse_album(*text, r.why)) {
+        r.kind = AlbumRead::Kind::Read;
+        r.album = std::move(*album);
+    } else {
+        r.kind = AlbumRead::Kind::Damaged;
+        r.why = "is damaged: " + r.why;
+    }
+    return r;
+}
+
+// Compact JSON, members in record order: {"Poze":[{"Culoare":0,...,"Rama":0},...]}
+std::string album_json(const Serilizer& album) {
+    std::string out = "{\"Poze\":[";
+    for (std::size_t i = 0; i < album.Poze.size(); ++i) {
+        if (i) out += ',';
+        out += '{';
+        for (std::size_t k = 0; k < kCharacterFields.size(); ++k) {
+            if (k) out += ',';
+            out += '"';
+            out += kCharacterFields[k].name;
+            out += "\":";
+            out += std::to_string(album.Poze[i].*kCharacterFields[k].member);
+        }
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
+
+bool write_album(const fs::path& path, const Serilizer& album) {
+    return rt::files::ensure_folder(path.parent_path()) && rt::files::replace_whole(path, album_json(album));
+}
+
+}  // namespace
+
+void SerilizeElements::on_scene_begin() { DataPath = album_path(); }
+
+void SerilizeElements::SaveDataAddElement() {
+    if (!CharacterInit::Personaj) {
+        rt::log("SerilizeElements: there is no current doll to file");
+        return;
+    }
+    if (DataPath.empty()) DataPath = album_path();  // filed before the scene began
+
+    AlbumRead r = read_album(DataPath);
+    switch (r.kind) {
+        case AlbumRead::Kind::Read:
+            Seriz = std::move(r.album);
+            break;
+        case AlbumRead::Kind::Empty:
+            break;
+        case AlbumRead::Kind::Missing:
+            rt::log("SerilizeElements: no album at " + DataPath.string() + " yet, starting one");
+            break;
+        case AlbumRead::Kind::Damaged:
+            rt::log("SerilizeElements: the album " + DataPath.string() + " " + r.why);
+            // Keep the unreadable album beside the new one rather than writing over it.
+            if (!rt::files::move_aside_damaged(DataPath)) {
+                rt::log("SerilizeElements: the doll was not filed; it stays the current doll");
+                return;
+            }
+            break;
+    }
+
+    Serilizer next = Seriz;
+    if (next.Poze.size() >= kMaxDolls) next.Poze.erase(next.Poze.begin());
+    next.Poze.push_back(*CharacterInit::Personaj);
+    if (!SaveData(next)) {
+        rt::log("SerilizeElements: the doll was not filed; it stays the current doll");
+        return;
+    }
+    Seriz = std::move(next);
+    CharacterInit::Personaj = std::make_shared<Character>();
+}
+
+bool SerilizeElements::SaveData(const Serilizer& S) {
+    if (DataPath.empty()) DataPath = album_path();
+    return write_album(DataPath, S);
+}
+
+Serilizer SerilizeElements::LoadData() {
+    const fs::path path = album_path();
+    AlbumRead r = read_album(path);
+    switch (r.kind) {
+        case AlbumRead::Kind::Read:
+            return std::move(r.album);
+        case AlbumRead::Kind::Empty:
+            break;
+        case AlbumRead::Kind::Missing:
+            rt::log("SerilizeElements: no album at " + path.string());
+            break;
+        case AlbumRead::Kind::Damaged:
+            rt::log("SerilizeElements: the album " + path.string() + " " + r.why +
+                    "; showing an empty album");
+            break;
+    }
+    return {};
+}
+
+bool SerilizeElements::DeleteElement(int ID) {
+    const fs::path path = album_path();
+    AlbumRead r = read_album(path);
+    switch (r.kind) {
+        case AlbumRead::Kind::Read:
+            break;
+        case AlbumRead::Kind::Empty:
+        case AlbumRead::Kind::Missing:
+            rt::log("SerilizeElements: cannot delete, there is no album at " + path.string());
+            return false;
+        case AlbumRead::Kind::Damaged:
+            rt::log("SerilizeElements: cannot delete, the album " + path.string() + " " + r.why);
+            return false;
+    }
+    if (ID < 0 || static_cast<std::size_t>(ID) >= r.album.Poze.size()) {
+        rt::log("SerilizeElements: cannot delete, the album has no doll at position " + std::to_string(ID));
+        return false;
+    }
+    r.album.Poze.erase(r.album.Poze.begin() + ID);
+    return write_album(path, r.album);
+}

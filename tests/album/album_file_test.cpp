@@ -1,0 +1,218 @@
+// The album file: its exact text, the eleven-doll limit, reading by key name, and that a damaged
+// file or an interrupted write never costs a saved doll or the doll being dressed.
+#include <gtest/gtest.h>
+
+#include "AlbumFixture.h"
+#include "album/SerilizeElements.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+using album_test::album_of_skins;
+using album_test::doll_with_skin;
+using album_test::numbered_doll;
+
+const std::string kBlankDoll =
+    "{\"Culoare\":0,\"FormaGura\":0,\"Nas\":0,\"FormaOchi\":0,\"Sprancene\":0,\"Pantofi\":0,\"Fusta\":0,"
+    "\"Pantaloni\":0,\"Bluza\":0,\"Rochii\":0,\"Coliere\":0,\"Coafura\":0,\"Poseta\":0,\"Coronita\":0,"
+    "\"Colanti\":0,\"Jacheta\":0,\"MakeupRuj\":0,\"MakeupLentile\":0,\"MakeupGene\":0,\"MakeupFard\":0,"
+    "\"MakeupSprancene\":0,\"MakeupBlush\":0,\"Cutie\":0,\"Sticker\":0,\"Elemente\":0,\"Rama\":0}";
+
+// A scene holding the album store, as the scene that files the finished doll does.
+class AlbumFile : public album_test::AlbumFixture {
+protected:
+    AlbumFile() {
+        engine.set_build_list({{"Cutie", [this](rt::Scene& s) { store = &s.add_root("Album").add<SerilizeElements>(); }}});
+        engine.load_scene_now(0);
+    }
+    // Files this doll as the current one.
+    void file(const Character& doll) {
+        *CharacterInit::Personaj = doll;
+        store->SaveDataAddElement();
+    }
+    std::vector<int> skins_in_file() const {
+        std::vector<int> out;
+        for (auto& c : SerilizeElements::LoadData().Poze) out.push_back(c.Culoare);
+        return out;
+    }
+
+    rt::Engine engine{rt::EngineOptions{.fixed_step = true}};
+    SerilizeElements* store = nullptr;
+};
+
+TEST_F(AlbumFile, TheFirstDollOnAFreshInstallMakesTheFolderAndAOneDollAlbum) {
+    ASSERT_FALSE(std::filesystem::exists(tmp / "data"));
+    auto before = CharacterInit::Personaj;
+    store->SaveDataAddElement();
+    EXPECT_TRUE(rt::log_contains("no album at"));
+    EXPECT_EQ(album_text(), "{\"Poze\":[" + kBlankDoll + "]}");
+    EXPECT_NE(CharacterInit::Personaj, before) << "a new record becomes the current doll";
+    EXPECT_EQ(*CharacterInit::Personaj, Character{});
+}
+
+TEST_F(AlbumFile, DeletingTheOnlyDollLeavesTheEmptyAlbumText) {
+    store->SaveDataAddElement();
+    ASSERT_TRUE(SerilizeElements::DeleteElement(0));
+    EXPECT_EQ(album_text(), "{\"Poze\":[]}");
+}
+
+TEST_F(AlbumFile, EveryFieldIsWrittenUnderItsNameAndReadBack) {
+    const Character doll = numbered_doll(100);
+    file(doll);
+    EXPECT_EQ(album_text(),
+              "{\"Poze\":[{\"Culoare\":100,\"FormaGura\":101,\"Nas\":102,\"FormaOchi\":103,\"Sprancene\":104,"
+              "\"Pantofi\":105,\"Fusta\":106,\"Pantaloni\":107,\"Bluza\":108,\"Rochii\":109,\"Coliere\":110,"
+              "\"Coafura\":111,\"Poseta\":112,\"Coronita\":113,\"Colanti\":114,\"Jacheta\":115,\"MakeupRuj\":116,"
+              "\"MakeupLentile\":117,\"MakeupGene\":118,\"MakeupFard\":119,\"MakeupSprancene\":120,"
+              "\"MakeupBlush\":121,\"Cutie\":122,\"Sticker\":123,\"Elemente\":124,\"Rama\":125}]}");
+    auto album = SerilizeElements::LoadData();
+    ASSERT_EQ(album.Poze.size(), 1u);
+    EXPECT_EQ(album.Poze[0], doll);
+    EXPECT_EQ(store->Seriz.Poze, album.Poze);
+}
+
+TEST_F(AlbumFile, TheFiledDollIsNotReachedByLaterEdits) {
+    auto old_record = CharacterInit::Personaj;
+    file(doll_with_skin(3));
+    old_record->Culoare = 9;  // a station that kept the old pointer
+    CharacterInit::Personaj->Culoare = 8;
+    EXPECT_EQ(store->Seriz.Poze.back().Culoare, 3);
+    EXPECT_EQ(skins_in_file(), std::vector<int>{3});
+}
+
+TEST_F(AlbumFile, TheTwelfthDollDropsTheOldest) {
+    for (int k = 1; k <= 12; ++k) file(doll_with_skin(k));
+    EXPECT_EQ(skins_in_file(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    file(doll_with_skin(13));
+    EXPECT_EQ(skins_in_file().size(), 11u);
+    EXPECT_EQ(skins_in_file().front(), 3);
+    EXPECT_EQ(skins_in_file().back(), 13);
+}
+
+TEST_F(AlbumFile, KeysAreMatchedByNameAndAMissingMemberReadsAsZero) {
+    plant_album(
+        "{\"Poze\":[{\"Rama\":4,\"Culoare\":2,\"Extra\":\"ignored\"},"
+        "{\"MakeupBlush\":-2147483648,\"Jacheta\":2147483647,\"Nas\":7.0}]}");
+    auto album = SerilizeElements::LoadData();
+    ASSERT_EQ(album.Poze.size(), 2u);
+    Character first;
+    first.Rama = 4;
+    first.Culoare = 2;
+    Character second;
+    second.MakeupBlush = -2147483648;
+    second.Jacheta = 2147483647;
+    second.Nas = 7;
+    EXPECT_EQ(album.Poze[0], first);
+    EXPECT_EQ(album.Poze[1], second);
+}
+
+TEST_F(AlbumFile, LoadingWithNoFileGivesAnEmptyAlbumAndCreatesNothing) {
+    EXPECT_TRUE(SerilizeElements::LoadData().Poze.empty());
+    EXPECT_TRUE(rt::log_contains("no album at"));
+    EXPECT_FALSE(std::filesystem::exists(album_file()));
+    plant_album("");
+    EXPECT_TRUE(SerilizeElements::LoadData().Poze.empty());
+    EXPECT_EQ(album_text(), "");
+}
+
+TEST_F(AlbumFile, DeletingRemovesOnePositionOrNothing) {
+    plant_album(album_of_skins({1, 2, 3}));
+    EXPECT_FALSE(SerilizeElements::DeleteElement(3));
+    EXPECT_FALSE(SerilizeElements::DeleteElement(-1));
+    EXPECT_TRUE(rt::log_contains("no doll at position"));
+    EXPECT_EQ(album_text(), album_of_skins({1, 2, 3})) << "a bad position leaves the file as it was";
+    ASSERT_TRUE(SerilizeElements::DeleteElement(0));
+    EXPECT_EQ(skins_in_file(), (std::vector<int>{2, 3}));
+}
+
+TEST_F(AlbumFile, DeletingWithNoAlbumWritesNothing) {
+    EXPECT_FALSE(SerilizeElements::DeleteElement(0));
+    EXPECT_FALSE(std::filesystem::exists(album_file()));
+    plant_album("");
+    EXPECT_FALSE(SerilizeElements::DeleteElement(0));
+    EXPECT_EQ(album_text(), "");
+}
+
+// Files that cannot be understood: each is logged, never written over, and kept beside the new album.
+struct DamagedCase {
+    const char* name;
+    const char* text;
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+};
+class DamagedAlbum : public AlbumFile, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedAlbum, LoadingShowsAnEmptyAlbumAndLeavesTheFileAlone) {
+    plant_album(GetParam().text);
+    EXPECT_TRUE(SerilizeElements::LoadData().Poze.empty());
+    EXPECT_TRUE(rt::log_contains("is damaged"));
+    EXPECT_EQ(album_text(), GetParam().text);
+}
+
+TEST_P(DamagedAlbum, DeletingWritesNothing) {
+    plant_album(GetParam().text);
+    EXPECT_FALSE(SerilizeElements::DeleteElement(0));
+    EXPECT_EQ(album_text(), GetParam().text);
+}
+
+TEST_P(DamagedAlbum, FilingKeepsTheDamagedFileBesideTheNewAlbum) {
+    plant_album(GetParam().text);
+    file(doll_with_skin(4));
+    EXPECT_TRUE(rt::log_contains("is damaged"));
+    EXPECT_EQ(damaged_kept(), std::vector<std::string>{GetParam().text});
+    EXPECT_EQ(skins_in_file(), std::vector<int>{4});
+    EXPECT_EQ(*CharacterInit::Personaj, Character{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Album, DamagedAlbum,
+    ::testing::Values(DamagedCase{"NotJson", "Saves of a doll"},
+                      DamagedCase{"Truncated", "{\"Poze\":[{\"Culoare\":1,\"FormaGu"},
+                      DamagedCase{"NotAnObject", "[{\"Culoare\":1}]"},
+                      DamagedCase{"NoPozeList", "{\"Poze\":{\"Culoare\":1}}"},
+                      DamagedCase{"DollNotAnObject", "{\"Poze\":[{\"Culoare\":1},7]}"},
+                      DamagedCase{"MemberIsText", "{\"Poze\":[{\"Culoare\":\"2\"}]}"},
+                      DamagedCase{"MemberIsNull", "{\"Poze\":[{\"Culoare\":null}]}"},
+                      DamagedCase{"MemberIsFraction", "{\"Poze\":[{\"Culoare\":1.5}]}"},
+                      DamagedCase{"MemberBeyond32Bits", "{\"Poze\":[{\"Culoare\":2147483648}]}"},
+                      DamagedCase{"MemberBelow32Bits", "{\"Poze\":[{\"Rama\":-2147483649}]}"},
+                      DamagedCase{"MemberHuge", "{\"Poze\":[{\"Rama\":1e300}]}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlbumFile, FilingOverADamagedFileKeepsWhatTheStoreAlreadyHeld) {
+    file(doll_with_skin(1));
+    file(doll_with_skin(2));
+    plant_album("{\"Poze\":[{\"Culoare\":1},{\"Culoare\":2},{\"Cul");
+    file(doll_with_skin(3));
+    EXPECT_EQ(skins_in_file(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(damaged_kept().size(), 1u);
+}
+
+TEST_F(AlbumFile, AnInterruptedWriteLeavesTheAlbumAndTheCurrentDollAsTheyWere) {
+    file(doll_with_skin(1));
+    file(doll_with_skin(2));
+    const auto old_text = album_text();
+    auto current = CharacterInit::Personaj;
+    *current = numbered_doll(40);
+
+    rt::files::testing::fail_next_write_after(30);
+    store->SaveDataAddElement();
+    EXPECT_EQ(album_text(), old_text);
+    EXPECT_TRUE(rt::log_contains("was not filed"));
+    EXPECT_EQ(CharacterInit::Personaj, current) << "the doll stays the one being dressed";
+    EXPECT_EQ(*CharacterInit::Personaj, numbered_doll(40));
+    EXPECT_EQ(store->Seriz.Poze.size(), 2u) << "the store holds what the file holds";
+
+    store->SaveDataAddElement();  // the disk has room again
+    ASSERT_EQ(SerilizeElements::LoadData().Poze.size(), 3u);
+    EXPECT_EQ(SerilizeElements::LoadData().Poze.back(), numbered_doll(40));
+    EXPECT_EQ(*CharacterInit::Personaj, Character{});
+}
+
+TEST_F(AlbumFile, AnInterruptedDeletionLeavesTheAlbumWhole) {
+    plant_album(album_of_skins({1, 2}));
+    rt::files::testing::fail_next_write_after(5);
+    EXPECT_FALSE(SerilizeElements::DeleteElement(0));
+    EXPECT_EQ(album_text(), album_of_skins({1, 2}));
+}
+
+}  // namespace

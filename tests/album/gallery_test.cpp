@@ -1,0 +1,144 @@
+// The desktop gallery bridge: its permission answers, where a picture goes and under which name,
+// and that a picture is never written over another or left half-written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/device/Gallery.h"
+#include "platform/media/Png.h"
+#include "platform/store/DataFolders.h"
+#include "platform/store/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using device::GalleryPermission;
+
+struct ModeCase {
+    const char* mode;
+    GalleryPermission before_request;
+    GalleryPermission after_request;
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode; }
+};
+class GalleryModes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(GalleryModes, AnswerAsTheModeSays) {
+    ASSERT_TRUE(device::set_gallery_permission_mode(GetParam().mode));
+    EXPECT_EQ(device::check_gallery_permission(), GetParam().before_request);
+    EXPECT_EQ(device::check_gallery_permission(), GetParam().before_request) << "asking twice changes nothing";
+    device::request_gallery_permission();
+    EXPECT_EQ(device::check_gallery_permission(), GetParam().after_request);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryModes,
+                         ::testing::Values(ModeCase{"granted", GalleryPermission::Granted, GalleryPermission::Granted},
+                                           ModeCase{"denied", GalleryPermission::Denied, GalleryPermission::Denied},
+                                           ModeCase{"ask-grant", GalleryPermission::ShouldAsk, GalleryPermission::Granted},
+                                           ModeCase{"ask-deny", GalleryPermission::ShouldAsk, GalleryPermission::Denied}),
+                         [](const auto& info) {
+                             std::string n = info.param.mode;
+                             std::erase(n, '-');
+                             return n;
+                         });
+
+TEST(GalleryPermissionState, IsGrantedOnTheDesktopAndIgnoresAnUnknownMode) {
+    rt::capture_log(true);
+    EXPECT_EQ(device::check_gallery_permission(), GalleryPermission::Granted);
+    EXPECT_EQ(static_cast<int>(GalleryPermission::Denied), 0);
+    EXPECT_EQ(static_cast<int>(GalleryPermission::Granted), 1);
+    EXPECT_EQ(static_cast<int>(GalleryPermission::ShouldAsk), 2);
+    EXPECT_FALSE(device::set_gallery_permission_mode("sometimes"));
+    EXPECT_TRUE(rt::log_contains("unknown permission mode"));
+    EXPECT_EQ(device::check_gallery_permission(), GalleryPermission::Granted);
+}
+
+class GallerySaving : public ::testing::Test {
+protected:
+    GallerySaving() {
+        rt::set_pictures_dir(tmp / "Pictures");
+        rt::capture_log(true);
+    }
+    // A small picture filled with one colour.
+    static media::Picture plain(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w = 6, int h = 4) {
+        media::Picture p;
+        p.width = w;
+        p.height = h;
+        for (int i = 0; i < w * h; ++i) p.rgb.insert(p.rgb.end(), {r, g, b});
+        return p;
+    }
+    std::vector<std::string> files_in(const fs::path& dir) const {
+        std::vector<std::string> out;
+        if (fs::exists(dir))
+            for (auto& e : fs::recursive_directory_iterator(dir))
+                if (e.is_regular_file()) out.push_back(fs::relative(e.path(), tmp.path()).string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    testing_support::TempDir tmp;
+};
+
+TEST_F(GallerySaving, APictureIsAPngInTheAlbumFolder) {
+    auto picture = plain(250, 120, 180);
+    device::save_image_to_gallery(picture, "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
+    device::wait_for_gallery();
+    auto file = tmp / "Pictures/Doll Makeover/2024-03-05 14-07-09.png";
+    auto back = media::read_png(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 6);
+    EXPECT_EQ(back->height, 4);
+    EXPECT_EQ(back->rgb, picture.rgb);
+}
+
+TEST_F(GallerySaving, PicturesOfTheSameNameAreSavedBesideEachOther) {
+    const std::vector<std::uint8_t> reds = {10, 20, 30};
+    for (auto r : reds) device::save_image_to_gallery(plain(r, 0, 0), "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
+    device::wait_for_gallery();
+    const fs::path album = tmp / "Pictures/Doll Makeover";
+    EXPECT_EQ(files_in(album), (std::vector<std::string>{"Pictures/Doll Makeover/2024-03-05 14-07-09 (1).png",
+                                                         "Pictures/Doll Makeover/2024-03-05 14-07-09 (2).png",
+                                                         "Pictures/Doll Makeover/2024-03-05 14-07-09.png"}));
+    EXPECT_EQ(media::read_png(album / "2024-03-05 14-07-09.png")->rgb[0], 10) << "the first is never written over";
+    EXPECT_EQ(media::read_png(album / "2024-03-05 14-07-09 (1).png")->rgb[0], 20);
+    EXPECT_EQ(media::read_png(album / "2024-03-05 14-07-09 (2).png")->rgb[0], 30);
+}
+
+TEST_F(GallerySaving, AnInterruptedWriteLeavesNoPicture) {
+    rt::files::testing::fail_next_write_after(20);
+    EXPECT_FALSE(device::write_gallery_picture(plain(1, 2, 3), "Pictures/Doll Makeover", "a.png"));
+    EXPECT_TRUE(rt::log_contains("cannot write"));
+    EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{}) << "no half file, no temporary left";
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* album;
+    const char* file;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+class GalleryRefuses : public GallerySaving, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(GalleryRefuses, NamesThatLeadElsewhere) {
+    device::save_image_to_gallery(plain(1, 2, 3), GetParam().album, GetParam().file);
+    device::wait_for_gallery();
+    EXPECT_TRUE(rt::log_contains("gallery: cannot save"));
+    EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gallery, GalleryRefuses,
+    ::testing::Values(RefusedCase{"AlbumClimbsOut", "Pictures/../Elsewhere", "a.png"},
+                      RefusedCase{"AlbumIsAbsolute", "/tmp/elsewhere", "a.png"},
+                      RefusedCase{"FileNameHasAFolder", "Pictures/Doll Makeover", "../a.png"},
+                      RefusedCase{"FileNameIsNotPng", "Pictures/Doll Makeover", "a.jpg"},
+                      RefusedCase{"FileNameIsOnlyTheEnding", "Pictures/Doll Makeover", ".png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GallerySaving, AnEmptyPictureIsNotSaved) {
+    device::save_image_to_gallery(media::Picture{}, "Pictures/Doll Makeover", "a.png");
+    device::wait_for_gallery();
+    EXPECT_TRUE(rt::log_contains("the picture is empty"));
+    EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The photo export on a real headless screen: the controls are missing from exactly one drawn frame,
+// that frame is the saved picture, and the gallery's permission and the clock decide the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "album/TakeScreenshot.h"
+#include "platform/core/Log.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Gallery.h"
+#include "platform/media/Png.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+namespace fs = std::filesystem;
+using testing_support::HeadlessGame;
+
+constexpr rt::Color kBackground{0.9f, 0.9f, 0.9f, 1};
+constexpr rt::Color kCameraRed{0.88f, 0.12f, 0.12f, 1};
+constexpr rt::Color kBadgeGreen{0.12f, 0.75f, 0.25f, 1};
+constexpr rt::Color kBackBlue{0.12f, 0.25f, 0.88f, 1};
+constexpr rt::Color kArrowYellow{0.95f, 0.82f, 0.12f, 1};
+
+ui::Image& panel(rt::Object& o, rt::Color c, rt::Vec2 position, rt::Vec2 size) {
+    o.rect.position = position;
+    o.rect.size = size;
+    auto& image = o.add<ui::Image>();
+    image.fill = true;
+    image.set_color(c);
+    return image;
+}
+
+// A photo scene: a background, the camera button (its own image is switched off; its badge child
+// stays) and a back button with an arrow (hidden whole).
+struct PhotoScene {
+    TakeScreenshot* shot = nullptr;
+    rt::Object* camera = nullptr;
+    rt::Object* badge = nullptr;
+    rt::Object* back = nullptr;
+    rt::Object* arrow = nullptr;
+
+    void build(rt::Scene& s) {
+        auto& canvas = s.add_root("Canvas");
+        canvas.rect.stretch();
+        auto& bg = canvas.add_child("Background");
+        panel(bg, kBackground, {}, {});
+        bg.rect.stretch();
+        camera = &canvas.add_child("BtnCamera");
+        panel(*camera, kCameraRed, {-300, -700}, {240, 240});
+        auto& button = camera->add<ui::Button>();
+        badge = &camera->add_child("Badge");
+        panel(*badge, kBadgeGreen, {}, {80, 80});
+        badge->get<ui::Image>()->raycast_target = false;
+        back = &canvas.add_child("BtnBack");
+        panel(*back, kBackBlue, {300, 700}, {240, 240});
+        arrow = &back->add_child("Arrow");
+        panel(*arrow, kArrowYellow, {}, {80, 80});
+
+        shot = &canvas.add_child("Photo").add<TakeScreenshot>();
+        shot->hiders = {rt::Ref<rt::Object>("hiders")};
+        shot->hiders[0] = camera;
+        shot->specialHide = {rt::Ref<rt::Object>("specialHide")};
+        shot->specialHide[0] = back;
+        button.on_click.add([s = shot] { s->Snapshot(); });
+    }
+};
+
+struct Look {
+    bool camera, badge, back, arrow;
+    friend bool operator==(const Look&, const Look&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Look& l) {
+        return os << "{camera " << l.camera << ", badge " << l.badge << ", back " << l.back << ", arrow " << l.arrow << "}";
+    }
+};
+
+class Photo : public ::testing::Test {
+protected:
+    Photo() {
+        rt::capture_log(true);
+        device::set_clock_start(*device::parse_clock("2024-03-05 14:07:09"));
+        game.frames(2);
+    }
+    fs::path album() { return game.dir().path() / "pictures" / "Doll Makeover"; }
+    std::vector<std::string> photos() {
+        device::wait_for_gallery();
+        std::vector<std::string> out;
+        if (fs::exists(album()))
+            for (auto& e : fs::directory_iterator(album())) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The colour under a point of an object's rectangle (fractions of it from its bottom-left).
+    static bool colour_at(const media::Picture& p, const rt::Object& o, float fx, float fy, rt::Color c) {
+        rt::Rect r = o.screen_rect();
+        int x = static_cast<int>(r.x + r.w * fx), y = p.height - 1 - static_cast<int>(r.y + r.h * fy);
+        unsigned px = HeadlessGame::pixel(p, x, y);
+        auto near = [](unsigned v, float want) { return std::abs(int(v) - int(want * 255)) < 60; };
+        return near(px >> 16 & 0xff, c.r) && near(px >> 8 & 0xff, c.g) && near(px & 0xff, c.b);
+    }
+    Look look(const media::Picture& p) const {
+        return {colour_at(p, *scene.camera, 0.1f, 0.1f, kCameraRed), colour_at(p, *scene.badge, 0.5f, 0.5f, kBadgeGreen),
+                colour_at(p, *scene.back, 0.1f, 0.1f, kBackBlue), colour_at(p, *scene.arrow, 0.5f, 0.5f, kArrowYellow)};
+    }
+
+    PhotoScene scene;
+    HeadlessGame game{{{"Photo", [this](rt::Scene& s) { scene.build(s); }}, {"Elsewhere", {}}},
+                      testing_support::HeadlessOptions{.width = 270, .height = 480}};
+};
+
+const Look kAll{true, true, true, true};
+const Look kWithoutControls{false, true, false, false};
+
+TEST_F(Photo, TheControlsAreMissingFromExactlyOneDrawnFrameWhichIsThePicture) {
+    ASSERT_EQ(look(game.screen()), kAll);
+    game.feed().tap(scene.camera->screen_rect().centre());
+    std::vector<Look> shown;  // what the screen shows after each frame
+    media::Picture hidden_frame;
+    for (int i = 0; i < 6; ++i) {
+        auto drawn_before = game.backend().frames_drawn();
+        game.frames(1);
+        auto screen = game.screen();
+        shown.push_back(look(screen));
+        if (shown.back() == kWithoutControls) {
+            EXPECT_EQ(game.backend().frames_drawn(), drawn_before + 1) << "a frame that was drawn";
+            hidden_frame = screen;
+        }
+    }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kWithoutControls), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kAll), 5) << "before and after, everything is there";
+
+    ASSERT_EQ(photos(), std::vector<std::string>{"2024-03-05 14-07-09.png"});
+    auto saved = media::read_png(album() / "2024-03-05 14-07-09.png");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 270);
+    EXPECT_EQ(saved->height, 480);
+    EXPECT_EQ(saved->rgb, hidden_frame.rgb) << "the picture is the frame drawn without the controls";
+    EXPECT_TRUE(scene.camera->get<ui::Image>()->enabled());
+    EXPECT_TRUE(scene.back->shown());
+}
+
+TEST_F(Photo, PressingTwiceQuicklyTakesOnePicture) {
+    scene.shot->Snapshot();
+    scene.shot->Snapshot();
+    game.frames(3);
+    EXPECT_EQ(photos(), std::vector<std::string>{"2024-03-05 14-07-09.png"});
+}
+
+TEST_F(Photo, TheFileIsNamedAfterTheClockAndASecondInTheSameSecondGoesBeside) {
+    scene.shot->Snapshot();
+    game.frames(1);
+    scene.shot->Snapshot();
+    game.frames(30);  // 1.25 s at 24 frames a second
+    scene.shot->Snapshot();
+    game.frames(1);
+    EXPECT_EQ(photos(), (std::vector<std::string>{"2024-03-05 14-07-09 (1).png", "2024-03-05 14-07-09.png",
+                                                  "2024-03-05 14-07-10.png"}));
+    auto first = media::read_png(album() / "2024-03-05 14-07-09.png");
+    auto second = media::read_png(album() / "2024-03-05 14-07-09 (1).png");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->rgb, second->rgb) << "both are whole pictures of the same screen";
+}
+
+struct PermissionCase {
+    const char* mode;
+    bool saved;
+    device::GalleryPermission after;
+    friend void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.mode; }
+};
+class PhotoPermission : public Photo, public ::testing::WithParamInterface<PermissionCase> {};
+
+TEST_P(PhotoPermission, OnlyAGrantedPermissionSavesAndTheControlsComeBackAnyway) {
+    ASSERT_TRUE(device::set_gallery_permission_mode(GetParam().mode));
+    game.tap("Canvas/BtnCamera");
+    EXPECT_EQ(photos().size(), GetParam().saved ? 1u : 0u);
+    EXPECT_EQ(device::check_gallery_permission(), GetParam().after) << "asked when the state was undecided";
+    EXPECT_EQ(look(game.screen()), kAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Album, PhotoPermission,
+    ::testing::Values(PermissionCase{"granted", true, device::GalleryPermission::Granted},
+                      PermissionCase{"denied", false, device::GalleryPermission::Denied},
+                      PermissionCase{"ask-grant", true, device::GalleryPermission::Granted},
+                      PermissionCase{"ask-deny", false, device::GalleryPermission::Denied}),
+    [](const auto& info) {
+        std::string n = info.param.mode;
+        std::erase(n, '-');
+        return n;
+    });
+
+TEST_F(Photo, HidingTheControllerMidCaptureBringsTheControlsBack) {
+    scene.shot->Snapshot();
+    EXPECT_FALSE(scene.back->shown());
+    scene.shot->object().hide();
+    game.frames(2);
+    EXPECT_EQ(look(game.screen()), kAll);
+    EXPECT_EQ(photos(), std::vector<std::string>{});
+}
+
+TEST_F(Photo, LeavingTheSceneMidCaptureEndsItQuietly) {
+    scene.shot->Snapshot();
+    game.engine().load_scene(1);
+    game.frames(2);
+    EXPECT_EQ(game.engine().active_scene_name(), "Elsewhere");
+    EXPECT_FALSE(rt::log_contains("error in"));
+    EXPECT_EQ(photos(), std::vector<std::string>{});
+}
+
+TEST_F(Photo, AnEmptyEntryIsReportedAndTheOtherControlsStillComeBack) {
+    scene.shot->hiders.push_back(rt::Ref<rt::Object>("hiders"));
+    game.tap("Canvas/BtnCamera");
+    EXPECT_TRUE(rt::log_contains("an entry of 'hiders' is not set"));
+    EXPECT_EQ(look(game.screen()), kAll);
+    EXPECT_EQ(photos().size(), 1u);
+}
+
+}  // namespace
