@@ -1,0 +1,76 @@
+#pragma once
+// Pieces every scene of the game is built from: the background, the round buttons, the curtain with
+// its transition controller, the category tabs, the item buttons and the doll's layers.
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "doll/DollRig.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "scenes/SceneKit.h"
+
+class Tranzition;
+class SelectMenuScript;
+class NewScrollMenu;
+namespace ui {
+class Image;
+class Button;
+}  // namespace ui
+
+namespace scenes {
+
+inline constexpr float kTopBarHeight = 180;
+inline constexpr float kButton = 160;  // round buttons on a phone: well above 48 dp
+
+void background(rt::Object& canvas, std::string_view sprite);
+
+// A round button at the top bar: left or right corner.
+ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right);
+
+// The transition curtain: a full-screen object carrying a Tranzition, drawn only once a transition
+// starts. Add it last, so it lies over everything and blocks taps while it runs.
+Tranzition& curtain(rt::Object& canvas, const std::string& name, bool play_add);
+
+// Image layers named after the rig's layers, placed at their rig rectangles inside `frame`, back to
+// front. `names` picks and orders nothing: every rig layer whose name is listed is made, in rig order.
+struct Layers {
+    std::vector<std::pair<std::string_view, ui::Image*>> made;
+    ui::Image& operator[](std::string_view name) const;
+};
+Layers doll_layers(rt::Object& frame, std::span<const rig::Layer> rig, std::span<const std::string_view> names);
+
+// The category tabs: one tab per category, tab 1 selected. A tab press calls the selector's
+// ChangeSelected(k), then `after_change` (the highlight refresh and the strip's reset).
+struct TabsDef {
+    std::string station;          // the tab sprites' station name: "Face", "Makeup", "Dressup" or "Box"
+    int categories = 5;
+    int per_row = 6;
+    kit::Box area;                // where the tabs sit
+    float tab_w = 170, tab_h = 150;
+    int id_function = 1;          // which icon catalogue fills the items
+};
+SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items,
+                       std::function<void(SelectMenuScript&)> after_change);
+
+// Item buttons in `container`: button j shows item j + 1's icon of category 1 and calls `press(j)`.
+struct ItemsDef {
+    int count = 5;
+    std::string_view first_icons;  // icon prefix of category 1
+    float cell = 212;              // size of one square cell
+    bool vertical = false;
+};
+void item_buttons(rt::Object& container, const ItemsDef& def, std::function<void(int)> press);
+
+// A vertical strip of `count` cells that scrolls with two arrows. Returns the strip ("Items").
+struct ScrollStrip {
+    rt::Object* items = nullptr;
+    NewScrollMenu* menu = nullptr;
+};
+ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, float cell);
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+// Scene 0, "Cover": the title and a big play button.
+#include "platform/ui/Button.h"
+#include "scenes/ArtPaths.h"
+#include "scenes/Common.h"
+#include "scenes/Scenes.h"
+#include "shell/Tranzition.h"
+
+namespace scenes {
+
+void build_cover(rt::Scene& scene) {
+    rt::Object& canvas = kit::canvas(scene);
+    background(canvas, art::kBgCover);
+    kit::image(canvas, {.name = "Logo", .sprite = std::string(art::kLogo), .box = {90, 260, 900, 420}});
+    ui::Button& start = kit::button(canvas, {.name = "BtnStart", .sprite = std::string(art::kBtnPlay),
+                                             .box = {410, 1160, 260, 260}});
+    Tranzition& flow = curtain(canvas, "Curtain", false);
+    start.on_click.add([&flow] { flow.LoadNextScene(1); });
+}
+
+}  // namespace scenes

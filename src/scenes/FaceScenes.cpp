@@ -1,0 +1,92 @@
+// Scenes 2 "Makeup" (the face: skin tone and shapes) and 3 "Makeup2" (the makeup colours):
+// the face close-up, five item buttons and five category tabs.
+#include "doll/CharacterInit.h"
+#include "doll/ResourcePaths.h"
+#include "platform/core/Engine.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/ArtPaths.h"
+#include "scenes/Common.h"
+#include "scenes/Scenes.h"
+#include "shell/Tranzition.h"
+#include "stations/LoadMakeup.h"
+#include "stations/SelectMenuScript.h"
+
+namespace scenes {
+namespace {
+
+constexpr std::array<std::string_view, 10> kFaceLayers = {"Culoare", "Ochi", "Nas", "Gura", "Sprancene",
+                                                          "Lentile", "Fard", "Gene", "Blush", "Coafura"};
+
+media::ParticleEffect& sparkles(rt::Object& parent, const std::string& name, kit::Box box) {
+    return kit::group(parent, name, box).add<media::ParticleEffect>();
+}
+
+void build_face_station(rt::Scene& scene, bool makeup) {
+    const Character& doll = *CharacterInit::Personaj;
+    rt::Object& canvas = kit::canvas(scene);
+    background(canvas, makeup ? art::kBgMakeup2 : art::kBgMakeup);
+
+    // The close-up. What the start step leaves alone for values of 0 is authored here: the default
+    // hair, eyeshadow and blush hidden, the nose shown only for a chosen nose.
+    rt::Object& face = kit::group(canvas, "Face", {40, kTopBarHeight, float(rig::kCloseupWidth), float(rig::kCloseupHeight)});
+    Layers layers = doll_layers(face, rig::kCloseup, kFaceLayers);
+    layers["Coafura"].set_sprite(canvas.engine()->resources().sprite(art::kCloseupDefaultHair));
+    layers["Fard"].object().hide();
+    layers["Blush"].object().hide();
+    layers["Nas"].object().set_shown(doll.Nas != 0);
+
+    auto& station = face.add<LoadMakeup>();
+    station.Culoare = &layers["Culoare"];
+    station.Ochi = &layers["Ochi"];
+    station.Nas = &layers["Nas"];
+    station.Gura = &layers["Gura"];
+    station.Sprancene = &layers["Sprancene"];
+    station.Lentile = &layers["Lentile"];
+    station.Fard = &layers["Fard"];
+    station.Gene = &layers["Gene"];
+    station.Blush = &layers["Blush"];
+    station.Coafura = &layers["Coafura"];
+    station.Particule = &sparkles(face, "Particule", {300, 300, 400, 400});
+    station.PartBuze = &sparkles(face, "PartBuze", {420, 600, 160, 160});
+
+    // The item strip: five cards in a row.
+    const float strip_y = kTopBarHeight + rig::kCloseupHeight + 10;
+    kit::image(canvas, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = {0, strip_y, 1080, 300}});
+    const float cell = 204;
+    rt::Object& items = kit::group(canvas, "Items", {(1080 - 5 * cell) / 2, strip_y + (300 - cell) / 2, 5 * cell, cell});
+    const float tabs_y = strip_y + 310;
+    kit::image(canvas, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 180}});
+    auto refresh = [makeup](SelectMenuScript& s) {
+        if (makeup) s.RefreshHighlight2();
+        else s.RefreshHighlight1();
+    };
+    SelectMenuScript& selector =
+        tabs(canvas,
+             {.station = makeup ? "Makeup" : "Face", .categories = 5, .per_row = 5, .area = {0, tabs_y, 1080, 180},
+              .tab_w = 170, .tab_h = 150, .id_function = makeup ? 2 : 1},
+             items, refresh);
+    item_buttons(items,
+                 {.count = paths::kFaceItems,
+                  .first_icons = makeup ? paths::icons::kMakeup[0] : paths::icons::kFace[0], .cell = cell},
+                 [&station, &selector, refresh, makeup](int j) {
+                     if (makeup) station.ChangeItem2(j);
+                     else station.ChangeItem(j);
+                     refresh(selector);
+                 });
+
+    ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
+    ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
+    Tranzition& back_flow = curtain(canvas, "CurtainBack", false);
+    Tranzition& next_flow = curtain(canvas, "CurtainNext", true);
+    back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
+    next.on_click.add([&next_flow, makeup] { next_flow.LoadNextScene(makeup ? 4 : 3); });
+}
+
+}  // namespace
+
+void build_face(rt::Scene& scene) { build_face_station(scene, false); }
+void build_makeup(rt::Scene& scene) { build_face_station(scene, true); }
+
+}  // namespace scenes

@@ -1,0 +1,56 @@
+#include "scenes/SceneKit.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace kit {
+
+void place(rt::Object& o, Box b) {
+    o.rect.anchor_min = o.rect.anchor_max = {0, 1};
+    o.rect.pivot = {0, 1};
+    o.rect.position = {b.x, -b.y};
+    o.rect.size = {b.w, b.h};
+}
+
+void fill(rt::Object& o) { o.rect.stretch(); }
+
+rt::Object& canvas(rt::Scene& scene) {
+    rt::Object& c = scene.add_root("Canvas");
+    fill(c);
+    return c;
+}
+
+rt::Object& group(rt::Object& parent, const std::string& name, Box box, bool shown) {
+    rt::Object& g = parent.add_child(name);
+    place(g, box);
+    g.set_shown(shown);
+    return g;
+}
+
+ui::Image& image(rt::Object& parent, const ImageDef& def) {
+    rt::Object& o = parent.add_child(def.name);
+    if (def.fill) fill(o);
+    else place(o, def.box);
+    auto& img = o.add<ui::Image>();
+    if (!def.sprite.empty()) img.set_sprite(o.engine()->resources().sprite(def.sprite));
+    img.set_color(def.color);
+    img.set_enabled(def.image_enabled);
+    img.raycast_target = def.raycast;
+    o.set_shown(def.shown);
+    return img;
+}
+
+ui::Button& button(rt::Object& parent, const ButtonDef& def) {
+    rt::Object& o = parent.add_child(def.name);
+    place(o, def.box);
+    auto& img = o.add<ui::Image>();
+    if (!def.sprite.empty()) img.set_sprite(o.engine()->resources().sprite(def.sprite));
+    auto& b = o.add<ui::Button>();
+    b.set_interactable(def.interactable);
+    if (def.on_click) b.on_click.add(def.on_click);
+    o.set_shown(def.shown);
+    return b;
+}
+
+}  // namespace kit

@@ -1,0 +1,20 @@
+#pragma once
+// The six scenes of the game, in build order: 0 "Cover", 1 "LS", 2 "Makeup", 3 "Makeup2",
+// 4 "Dressup", 5 "Cutie". Each is built in code by one function.
+
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace scenes {
+
+std::vector<rt::SceneDef> build_list();
+
+void build_cover(rt::Scene& scene);
+void build_level_select(rt::Scene& scene);
+void build_face(rt::Scene& scene);
+void build_makeup(rt::Scene& scene);
+void build_dressup(rt::Scene& scene);
+void build_box(rt::Scene& scene);
+
+}  // namespace scenes
