@@ -21,13 +21,22 @@
 namespace scenes {
 namespace {
 
-constexpr std::array<std::string_view, 21> kBodyLayers = {
-    "Culoare", "Ochi",  "Nas",    "Gura",    "Sprancene", "Lentile",  "Fard",    "Gene",    "Blush",   "Mana",     "Pantofi",
-    "Fusta",   "Pantaloni", "Bluza", "Rochii", "Coliere",   "Coafura", "Poseta",  "Jachete", "Colanti", "Coronite"};
-constexpr std::array<std::string_view, 25> kBodyAndBoxLayers = {
-    "Culoare", "Ochi",  "Nas",    "Gura",    "Sprancene", "Lentile",  "Fard",    "Gene",    "Blush",   "Mana",     "Pantofi",
-    "Fusta",   "Pantaloni", "Bluza", "Rochii", "Coliere",   "Coafura", "Poseta",  "Jachete", "Colanti", "Coronite",
-    "Cutie",   "Rama",  "Sticker", "Elemente"};
+constexpr std::array<LayerField<LoadCharracter>, 21> kBodyLayers = {{
+    {"Culoare", &LoadCharracter::Culoare},     {"Ochi", &LoadCharracter::Ochi},
+    {"Nas", &LoadCharracter::Nas},             {"Gura", &LoadCharracter::Gura},
+    {"Sprancene", &LoadCharracter::Sprancene}, {"Lentile", &LoadCharracter::Lentile},
+    {"Fard", &LoadCharracter::Fard},           {"Gene", &LoadCharracter::Gene},
+    {"Blush", &LoadCharracter::Blush},         {"Mana", &LoadCharracter::Mana},
+    {"Pantofi", &LoadCharracter::Pantofi},     {"Fusta", &LoadCharracter::Fusta},
+    {"Pantaloni", &LoadCharracter::Pantaloni}, {"Bluza", &LoadCharracter::Bluza},
+    {"Rochii", &LoadCharracter::Rochii},       {"Coliere", &LoadCharracter::Coliere},
+    {"Coafura", &LoadCharracter::Coafura},     {"Poseta", &LoadCharracter::Poseta},
+    {"Jachete", &LoadCharracter::Jachete},     {"Colanti", &LoadCharracter::Colanti},
+    {"Coronite", &LoadCharracter::Coronite},
+}};
+constexpr std::array<LayerField<CutieControl>, 4> kBoxFields = {{
+    {"Cutie", &CutieControl::Cutie}, {"Rama", &CutieControl::Rama},
+    {"Sticker", &CutieControl::Sticker}, {"Elemente", &CutieControl::Elemente}}};
 
 constexpr float kDollTop = kTopBarHeight;
 constexpr kit::Box kMenuArea{780, kTopBarHeight, 290, 1400};
@@ -38,8 +47,10 @@ constexpr float kCell = 212;
 // the nose shown, the lips and the hair in their default sprites.
 LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out) {
     rt::Object& frame = kit::group(canvas, "Doll", {10, kDollTop, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
-    if (with_box) out = doll_layers(frame, rig::kPortrait, kBodyAndBoxLayers);
-    else out = doll_layers(frame, rig::kPortrait, kBodyLayers);
+    std::vector<std::string_view> names = layer_names(kBodyLayers);
+    if (with_box)
+        for (const auto& f : kBoxFields) names.push_back(f.name);
+    out = doll_layers(frame, rig::kPortrait, names);
     rt::Resources& res = canvas.engine()->resources();
     out["Ochi"].object().hide();
     out["Fard"].object().hide();
@@ -48,27 +59,7 @@ LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out) {
     out["Coafura"].set_sprite(res.sprite(paths::body::hair(0)));
 
     auto& doll = frame.add<LoadCharracter>();
-    doll.Culoare = &out["Culoare"];
-    doll.Ochi = &out["Ochi"];
-    doll.Nas = &out["Nas"];
-    doll.Gura = &out["Gura"];
-    doll.Sprancene = &out["Sprancene"];
-    doll.Lentile = &out["Lentile"];
-    doll.Fard = &out["Fard"];
-    doll.Gene = &out["Gene"];
-    doll.Blush = &out["Blush"];
-    doll.Mana = &out["Mana"];
-    doll.Pantofi = &out["Pantofi"];
-    doll.Fusta = &out["Fusta"];
-    doll.Pantaloni = &out["Pantaloni"];
-    doll.Bluza = &out["Bluza"];
-    doll.Rochii = &out["Rochii"];
-    doll.Coliere = &out["Coliere"];
-    doll.Coafura = &out["Coafura"];
-    doll.Poseta = &out["Poseta"];
-    doll.Jachete = &out["Jachete"];
-    doll.Colanti = &out["Colanti"];
-    doll.Coronite = &out["Coronite"];
+    bind_layers(doll, out, kBodyLayers);
     return doll;
 }
 
@@ -78,18 +69,51 @@ media::ParticleEffect& sparkles_over(rt::Object& frame, const std::string& name,
     return kit::group(frame, name, {float(l.x), float(l.y), float(l.w), float(l.h)}).add<media::ParticleEffect>();
 }
 
-// The column of item buttons with its arrows, its cooldown, and the tabs beneath the doll.
-struct Menus {
-    rt::Object* items = nullptr;
-    NewScrollMenu* scroll = nullptr;
-    SelectMenuScript* tabs = nullptr;
+// The column of item buttons with its arrows (guarded against fast repeated taps) on the right, and
+// the tabs beneath the doll. A tab press refreshes the highlight and scrolls the column back up;
+// an item press calls `press(j)` for button j, then refreshes the highlight.
+struct MenusDef {
+    std::string station;   // tab sprites' station name
+    int categories = 4;
+    int per_row = 4;
+    float tab_w = 170, tab_h = 150;
+    int id_function = 3;   // icon catalogue, also which highlight refresh runs
+    int items = 8;
+    std::string_view first_icons;
 };
 
-void cool_down_arrows(rt::Object& menu) {
-    auto& cd = menu.add<ButtonsCooldown>();
-    cd.Butoane.resize(2);
-    cd.Butoane[0] = menu.child("ItemsPrev")->get<ui::Button>();
-    cd.Butoane[1] = menu.child("ItemsNext")->get<ui::Button>();
+void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press) {
+    kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = kMenuArea});
+    ScrollStrip strip = vertical_item_menu(parent, kMenuArea, def.items, kCell);
+    rt::Object& column = strip.menu->object();
+    auto& cooldown = column.add<ButtonsCooldown>();
+    cooldown.Butoane.resize(2);
+    cooldown.Butoane[0] = column.child("ItemsPrev")->get<ui::Button>();
+    cooldown.Butoane[1] = column.child("ItemsNext")->get<ui::Button>();
+
+    const float tabs_y = kDollTop + rig::kPortraitHeight + 10;
+    kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 1920 - tabs_y}});
+    int rows = (def.categories + def.per_row - 1) / def.per_row;
+    float area_h = rows * def.tab_h + (rows - 1) * 20;
+    auto refresh = [id = def.id_function](SelectMenuScript& s) {
+        if (id == 3) s.RefreshHighlight3();
+        else s.RefreshHighlight4();
+    };
+    NewScrollMenu& scroll = *strip.menu;
+    SelectMenuScript& selector =
+        tabs(parent,
+             {.station = def.station, .categories = def.categories, .per_row = def.per_row,
+              .area = {0, tabs_y + (1920 - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w, .tab_h = def.tab_h,
+              .id_function = def.id_function},
+             *strip.items, [refresh, &scroll](SelectMenuScript& s) {
+                 refresh(s);
+                 scroll.ResetPozition();
+             });
+    item_buttons(*strip.items, {.count = def.items, .first_icons = def.first_icons, .cell = kCell, .vertical = true},
+                 [press, refresh, &selector](int j) {
+                     press(j);
+                     refresh(selector);
+                 });
 }
 
 }  // namespace
@@ -108,27 +132,11 @@ void build_dressup(rt::Scene& scene) {
     doll.PartRochie = &sparkles_over(frame, "PartRochie", "Rochii");
     doll.PartColier = &sparkles_over(frame, "PartColier", "Coliere");
 
-    kit::image(canvas, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = kMenuArea});
-    ScrollStrip strip = vertical_item_menu(canvas, kMenuArea, paths::kDressupItems, kCell);
-    cool_down_arrows(strip.menu->object());
-
-    const float tabs_y = kDollTop + rig::kPortraitHeight + 10;
-    kit::image(canvas, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 1920 - tabs_y}});
-    NewScrollMenu& scroll = *strip.menu;
-    SelectMenuScript& selector =
-        tabs(canvas,
-             {.station = "Dressup", .categories = 11, .per_row = 6, .area = {0, tabs_y + 10, 1080, 300},
-              .tab_w = 160, .tab_h = 140, .id_function = 3},
-             *strip.items, [&scroll](SelectMenuScript& s) {
-                 s.RefreshHighlight3();
-                 scroll.ResetPozition();
-             });
     // Dress-up buttons pass the item number itself.
-    item_buttons(*strip.items, {.count = paths::kDressupItems, .first_icons = paths::icons::kDressup[0], .cell = kCell, .vertical = true},
-                 [&doll, &selector](int j) {
-                     doll.ChangeItem(j + 1);
-                     selector.RefreshHighlight3();
-                 });
+    menus(canvas,
+          {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 160, .tab_h = 140, .id_function = 3,
+           .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0]},
+          [&doll](int j) { doll.ChangeItem(j + 1); });
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
@@ -152,31 +160,13 @@ void build_box(rt::Scene& scene) {
     layers["Elemente"].object().hide();
     layers["Sticker"].object().hide();
     auto& box = canvas.add_child("Box").add<CutieControl>();
-    box.Cutie = &layers["Cutie"];
-    box.Rama = &layers["Rama"];
-    box.Sticker = &layers["Sticker"];
-    box.Elemente = &layers["Elemente"];
+    bind_layers(box, layers, kBoxFields);
 
-    rt::Object& menus = kit::group(canvas, "Menus", {0, 0, 1080, 1920});
-    kit::image(menus, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = kMenuArea});
-    ScrollStrip strip = vertical_item_menu(menus, kMenuArea, paths::kBoxItems, kCell);
-    cool_down_arrows(strip.menu->object());
-    const float tabs_y = kDollTop + rig::kPortraitHeight + 10;
-    kit::image(menus, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 1920 - tabs_y}});
-    NewScrollMenu& scroll = *strip.menu;
-    SelectMenuScript& selector =
-        tabs(menus,
-             {.station = "Box", .categories = 4, .per_row = 4, .area = {0, tabs_y + 20, 1080, 200},
-              .tab_w = 170, .tab_h = 150, .id_function = 4},
-             *strip.items, [&scroll](SelectMenuScript& s) {
-                 s.RefreshHighlight4();
-                 scroll.ResetPozition();
-             });
-    item_buttons(*strip.items, {.count = paths::kBoxItems, .first_icons = paths::icons::kBox[0], .cell = kCell, .vertical = true},
-                 [&box, &selector](int j) {
-                     box.ChangeItem(j);
-                     selector.RefreshHighlight4();
-                 });
+    rt::Object& menu_group = kit::group(canvas, "Menus", {0, 0, 1080, 1920});
+    menus(menu_group,
+          {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 170, .tab_h = 150, .id_function = 4,
+           .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
+          [&box](int j) { box.ChangeItem(j); });
 
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);
@@ -184,10 +174,9 @@ void build_box(rt::Scene& scene) {
     ui::Button& photo = kit::button(controls, {.name = "BtnPhoto", .sprite = std::string(art::kBtnCamera),
                                                .box = {1080 - 24 - 2 * kButton - 30, 10, kButton, kButton}});
     auto& camera = canvas.add_child("Camera").add<TakeScreenshot>();
-    camera.specialHide = {rt::Ref<rt::Object>("specialHide"), rt::Ref<rt::Object>("specialHide")};
     camera.specialHide[0] = &controls;
-    camera.specialHide[1] = &menus;
-    camera.hiders.clear();
+    camera.specialHide[1] = &menu_group;
+    camera.hiders.clear();  // nothing needs only its own image switched off
     photo.on_click.add([&camera] { camera.Snapshot(); });
 
     auto* album = canvas.child("Album")->get<SerilizeElements>();

@@ -44,6 +44,23 @@ struct Layers {
 };
 Layers doll_layers(rt::Object& frame, std::span<const rig::Layer> rig, std::span<const std::string_view> names);
 
+// A painter's layer fields by layer name, so a scene hands every layer to its field in one line.
+template <class T>
+struct LayerField {
+    std::string_view name;
+    rt::Ref<ui::Image> T::*field;
+};
+template <class T, std::size_t N>
+std::vector<std::string_view> layer_names(const std::array<LayerField<T>, N>& fields) {
+    std::vector<std::string_view> names;
+    for (const auto& f : fields) names.push_back(f.name);
+    return names;
+}
+template <class T, std::size_t N>
+void bind_layers(T& painter, const Layers& layers, const std::array<LayerField<T>, N>& fields) {
+    for (const auto& f : fields) painter.*f.field = &layers[f.name];
+}
+
 // The category tabs: one tab per category, tab 1 selected. A tab press calls the selector's
 // ChangeSelected(k), then `after_change` (the highlight refresh and the strip's reset).
 struct TabsDef {

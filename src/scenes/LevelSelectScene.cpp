@@ -41,6 +41,19 @@ constexpr std::array<kit::Box, 5> kCardBoxes = {{{150, 330, 300, 380},
                                                  {630, 820, 300, 380},
                                                  {390, 1310, 300, 380}}};
 
+// The viewer paints the whole portrait, box included.
+constexpr std::array<LayerField<LoadBox>, 25> kViewerLayers = {{
+    {"Culoare", &LoadBox::Culoare},   {"Ochi", &LoadBox::Ochi},       {"Nas", &LoadBox::Nas},
+    {"Gura", &LoadBox::Gura},         {"Sprancene", &LoadBox::Sprancene}, {"Lentile", &LoadBox::Lentile},
+    {"Fard", &LoadBox::Fard},         {"Gene", &LoadBox::Gene},       {"Blush", &LoadBox::Blush},
+    {"Mana", &LoadBox::Mana},         {"Pantofi", &LoadBox::Pantofi}, {"Fusta", &LoadBox::Fusta},
+    {"Pantaloni", &LoadBox::Pantaloni}, {"Bluza", &LoadBox::Bluza},   {"Rochii", &LoadBox::Rochii},
+    {"Coliere", &LoadBox::Coliere},   {"Coafura", &LoadBox::Coafura}, {"Poseta", &LoadBox::Poseta},
+    {"Jachete", &LoadBox::Jachete},   {"Colanti", &LoadBox::Colanti}, {"Coronite", &LoadBox::Coronite},
+    {"Cutie", &LoadBox::Cutie},       {"Rama", &LoadBox::Rama},       {"Sticker", &LoadBox::Sticker},
+    {"Elemente", &LoadBox::Elemente},
+}};
+
 void album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     rt::Object& panel = canvas.add_child("AlbumPanel");
     kit::fill(panel);
@@ -49,35 +62,9 @@ void album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     kit::image(panel, {.name = "Frame", .sprite = std::string(art::kPanelAlbum), .box = {110, 100, 860, 1500}});
 
     rt::Object& viewer = kit::group(panel, "Viewer", {160, 150, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
-    std::vector<std::string_view> all;
-    for (auto& l : rig::kPortrait) all.push_back(l.name);
-    Layers layers = doll_layers(viewer, rig::kPortrait, all);
+    Layers layers = doll_layers(viewer, rig::kPortrait, layer_names(kViewerLayers));
     auto& box = viewer.add<LoadBox>();
-    box.Culoare = &layers["Culoare"];
-    box.Ochi = &layers["Ochi"];
-    box.Nas = &layers["Nas"];
-    box.Gura = &layers["Gura"];
-    box.Sprancene = &layers["Sprancene"];
-    box.Lentile = &layers["Lentile"];
-    box.Fard = &layers["Fard"];
-    box.Gene = &layers["Gene"];
-    box.Blush = &layers["Blush"];
-    box.Mana = &layers["Mana"];
-    box.Pantofi = &layers["Pantofi"];
-    box.Fusta = &layers["Fusta"];
-    box.Pantaloni = &layers["Pantaloni"];
-    box.Bluza = &layers["Bluza"];
-    box.Rochii = &layers["Rochii"];
-    box.Coliere = &layers["Coliere"];
-    box.Coafura = &layers["Coafura"];
-    box.Poseta = &layers["Poseta"];
-    box.Jachete = &layers["Jachete"];
-    box.Colanti = &layers["Colanti"];
-    box.Coronite = &layers["Coronite"];
-    box.Cutie = &layers["Cutie"];
-    box.Rama = &layers["Rama"];
-    box.Sticker = &layers["Sticker"];
-    box.Elemente = &layers["Elemente"];
+    bind_layers(box, layers, kViewerLayers);
 
     float y = 1640;
     box.Prev = &kit::button(panel, {.name = "AlbumPrev", .sprite = std::string(art::kBtnArrowLeft), .box = {150, y, 180, 180}});

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -310,13 +309,20 @@ TEST(PrivacyTexts, AreBalancedRichTextForTheirReader) {
         EXPECT_NE(s.find(must), std::string::npos) << name;
         EXPECT_NE(s.find("\n\n"), std::string::npos) << name << " has no paragraphs";
         std::vector<std::string> open;
-        std::regex tag(R"(<(/?)(b|color|size|link)(=[^>]*)?>)");
-        for (auto it = std::sregex_iterator(s.begin(), s.end(), tag); it != std::sregex_iterator(); ++it) {
-            if ((*it)[1].length() == 0) {
-                open.push_back((*it)[2]);
+        // Tags are <b>, <color=..>, <size=..>, <link=..> and their closing forms.
+        for (std::size_t at = s.find('<'); at != std::string::npos; at = s.find('<', at + 1)) {
+            std::size_t end = s.find('>', at);
+            ASSERT_NE(end, std::string::npos) << name << ": unclosed tag at byte " << at;
+            std::string tag = s.substr(at + 1, end - at - 1);
+            bool closing = !tag.empty() && tag[0] == '/';
+            std::string kind = tag.substr(closing ? 1 : 0, tag.find('=') == std::string::npos ? std::string::npos
+                                                                                           : tag.find('=') - (closing ? 1 : 0));
+            ASSERT_TRUE(kind == "b" || kind == "color" || kind == "size" || kind == "link") << name << ": <" << tag << ">";
+            if (!closing) {
+                open.push_back(kind);
             } else {
-                ASSERT_FALSE(open.empty()) << name << ": stray " << it->str();
-                EXPECT_EQ(open.back(), (*it)[2].str()) << name << ": " << it->str() << " closes " << open.back();
+                ASSERT_FALSE(open.empty()) << name << ": stray <" << tag << ">";
+                EXPECT_EQ(open.back(), kind) << name << ": <" << tag << "> closes " << open.back();
                 open.pop_back();
             }
         }

@@ -217,20 +217,26 @@ void Engine::create_pending() {
     if (active_) active_->live_ = true;
 }
 
-void Engine::begin_pending() {
+void Engine::each_active_component(const std::function<void(Component&)>& f) {
     std::vector<Object*> list;
     collect_active(list);
     for (Object* o : list) {
         auto& comps = o->components();
+        // By index: a step may add components to its own object.
         for (std::size_t i = 0; i < comps.size(); ++i) {
             if (o->destroyed() || !o->active()) break;
-            Component* c = comps[i].get();
-            if (c->created_ && c->enabled_ && !c->begun_) {
-                c->begun_ = true;
-                guarded(c, "scene-begin step", [&] { c->on_scene_begin(); });
-            }
+            f(*comps[i]);
         }
     }
+}
+
+void Engine::begin_pending() {
+    each_active_component([](Component& c) {
+        if (c.created_ && c.enabled_ && !c.begun_) {
+            c.begun_ = true;
+            guarded(&c, "scene-begin step", [&] { c.on_scene_begin(); });
+        }
+    });
 }
 
 void Engine::activation_changed(Object& root, bool now_active) {
@@ -360,30 +366,17 @@ void Engine::step() {
     if (backend_) backend_->dispatch_ui(*this);             // 4
     begin_pending();                                        // objects shown by a tap begin before their first frame step
 
-    std::vector<Object*> list;                              // 5
-    collect_active(list);
-    for (Object* o : list) {
-        auto& comps = o->components();
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            if (o->destroyed() || !o->active()) break;
-            Component* c = comps[i].get();
-            if (c->begun_ && c->enabled_) guarded(c, "frame step", [&] { c->on_frame(); });
-        }
-    }
+    each_active_component([](Component& c) {                // 5
+        if (c.begun_ && c.enabled_) guarded(&c, "frame step", [&] { c.on_frame(); });
+    });
     resume_routines(false);                                 // 6
     flush_destroys();                                       // 7
     for (auto& h : tick_hooks_) h(now);
 
     if (backend_) backend_->draw(*this);                    // 8
-    collect_active(list);                                   // 9
-    for (Object* o : list) {
-        auto& comps = o->components();
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            if (o->destroyed() || !o->active()) break;
-            Component* c = comps[i].get();
-            if (c->begun_ && c->enabled_) guarded(c, "drawing step", [&] { c->on_draw(); });
-        }
-    }
+    each_active_component([](Component& c) {                // 9
+        if (c.begun_ && c.enabled_) guarded(&c, "drawing step", [&] { c.on_draw(); });
+    });
     if (backend_) backend_->end_draw(*this);
     resume_routines(true);                                  // 10
     flush_destroys();

@@ -111,6 +111,7 @@ private:
     void carry_out_load(int number);
     void unload(std::unique_ptr<Scene> scene);
     void collect_active(std::vector<Object*>& out) const;
+    void each_active_component(const std::function<void(Component&)>& f);
     void create_pending();
     void begin_pending();
     void create_object(Object& o);          // creation then enable steps of an active object's components
