@@ -316,20 +316,7 @@ void frame(cairo_t* cr, int n) {
     // a bow at the top for every frame but the plain one, and a shine line
     if (n != 0 && n != 6) {
         Rgb b = n == 1 ? hex(0xFF6FA8) : n == 3 ? hex(0xFFFFFF) : hex(0xFF5FA2);
-        double x = W / 2, y = t / 2 + 4, s = 46;
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x - s * 0.6, y - s * 0.7, x - s * 1.2, y - s * 0.5, x - s * 1.1, y);
-        cairo_curve_to(cr, x - s * 1.2, y + s * 0.5, x - s * 0.6, y + s * 0.7, x, y);
-        cairo_curve_to(cr, x + s * 0.6, y - s * 0.7, x + s * 1.2, y - s * 0.5, x + s * 1.1, y);
-        cairo_curve_to(cr, x + s * 1.2, y + s * 0.5, x + s * 0.6, y + s * 0.7, x, y);
-        cairo_close_path(cr);
-        fill(cr, b);
-        outline(cr, darken(b, 0.45), 4);
-        cairo_new_path(cr);
-        ellipse(cr, x, y, 13, 14);
-        fill(cr, lighten(b, 0.3));
-        outline(cr, darken(b, 0.45), 4);
-        cairo_new_path(cr);
+        bow(cr, W / 2, t / 2 + 4, 46, b, 4);
     }
 }
 
@@ -460,19 +447,7 @@ void decorations(cairo_t* cr, int n) {
                 outline(cr, c, 16);
             }
             cairo_new_path(cr);
-            double x = W / 2, y = 110, s = 80;
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x - s * 0.6, y - s * 0.7, x - s * 1.2, y - s * 0.5, x - s * 1.1, y);
-            cairo_curve_to(cr, x - s * 1.2, y + s * 0.5, x - s * 0.6, y + s * 0.7, x, y);
-            cairo_curve_to(cr, x + s * 0.6, y - s * 0.7, x + s * 1.2, y - s * 0.5, x + s * 1.1, y);
-            cairo_curve_to(cr, x + s * 1.2, y + s * 0.5, x + s * 0.6, y + s * 0.7, x, y);
-            cairo_close_path(cr);
-            fill(cr, c);
-            outline(cr, darken(c, 0.4), 5);
-            cairo_new_path(cr);
-            ellipse(cr, x, y, 22, 24);
-            fill(cr, lighten(c, 0.3));
-            outline(cr, darken(c, 0.4), 5);
+            bow(cr, W / 2, 110, 80, c);
             break;
         }
         case 8:

@@ -713,23 +713,6 @@ static void hair_fill(cairo_t* cr, Rgb c, double y0, double y1) {
     cairo_new_path(cr);
 }
 
-static void bow(cairo_t* cr, double x, double y, double s, Rgb c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x - s * 0.6, y - s * 0.7, x - s * 1.2, y - s * 0.5, x - s * 1.1, y);
-    cairo_curve_to(cr, x - s * 1.2, y + s * 0.5, x - s * 0.6, y + s * 0.7, x, y);
-    cairo_curve_to(cr, x + s * 0.6, y - s * 0.7, x + s * 1.2, y - s * 0.5, x + s * 1.1, y);
-    cairo_curve_to(cr, x + s * 1.2, y + s * 0.5, x + s * 0.6, y + s * 0.7, x, y);
-    cairo_close_path(cr);
-    fill(cr, c);
-    outline(cr, darken(c, 0.4), 5);
-    cairo_new_path(cr);
-    ellipse(cr, x, y, s * 0.28, s * 0.3);
-    fill(cr, lighten(c, 0.3));
-    outline(cr, darken(c, 0.4), 4);
-    cairo_new_path(cr);
-}
-
 static void braid(cairo_t* cr, Pt from, Pt to, double w, Rgb c, Rgb tie) {
     const int n = 7;
     for (int i = 0; i < n; ++i) {

@@ -248,23 +248,6 @@ static void skirt_shape(cairo_t* cr, SkirtCut cut, double top, double top_half, 
     }
 }
 
-static void bow_at(cairo_t* cr, double x, double y, double s, Rgb c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x - s * 0.6, y - s * 0.7, x - s * 1.2, y - s * 0.5, x - s * 1.1, y);
-    cairo_curve_to(cr, x - s * 1.2, y + s * 0.5, x - s * 0.6, y + s * 0.7, x, y);
-    cairo_curve_to(cr, x + s * 0.6, y - s * 0.7, x + s * 1.2, y - s * 0.5, x + s * 1.1, y);
-    cairo_curve_to(cr, x + s * 1.2, y + s * 0.5, x + s * 0.6, y + s * 0.7, x, y);
-    cairo_close_path(cr);
-    fill(cr, c);
-    outline(cr, darken(c, 0.45), 3);
-    cairo_new_path(cr);
-    ellipse(cr, x, y, s * 0.3, s * 0.32);
-    fill(cr, lighten(c, 0.25));
-    outline(cr, darken(c, 0.45), 3);
-    cairo_new_path(cr);
-}
-
 static void buttons(cairo_t* cr, double x, double y0, double y1, int n, Rgb c) {
     for (int i = 0; i < n; ++i) {
         double y = y0 + (y1 - y0) * i / std::max(1, n - 1);
@@ -299,7 +282,7 @@ static void dress(cairo_t* cr, int idx) {
             fill(cr, acc);
             outline(cr, darken(base, 0.45), 3);
             cairo_new_path(cr);
-            bow_at(cr, C + (idx % 2 ? 0 : 50), 700, 24, acc);
+            bow(cr, C + (idx % 2 ? 0 : 50), 700, 24, acc, 3);
             break;
         case 1:
             round_rect(cr, C - 80, 692, 160, 16, 6);
@@ -352,7 +335,7 @@ static void blouse(cairo_t* cr, int idx) {
             buttons(cr, C, 590, hem - 30, 4, acc);
             break;
         case 1:  // bow at the neck
-            bow_at(cr, C, 572, 22, acc);
+            bow(cr, C, 572, 22, acc, 3);
             break;
         case 2:  // big heart or star on the front
             if (idx % 8 < 4)
@@ -388,7 +371,7 @@ static void skirt(cairo_t* cr, int idx) {
     fill(cr, idx % 2 ? darken(base, 0.2) : acc);
     outline(cr, darken(base, 0.45), 3);
     cairo_new_path(cr);
-    if (idx % 4 == 1) bow_at(cr, C - 45, 696, 20, acc);
+    if (idx % 4 == 1) bow(cr, C - 45, 696, 20, acc, 3);
     if (idx % 4 == 3) buttons(cr, C + 40, 730, hem - 40, 3, acc);
 }
 
@@ -459,7 +442,7 @@ static void trousers(cairo_t* cr, int idx) {
         outline(cr, acc, 6);
         cairo_new_path(cr);
     }
-    if (idx % 6 == 5) bow_at(cr, C + 60, 700, 18, acc);
+    if (idx % 6 == 5) bow(cr, C + 60, 700, 18, acc, 3);
 }
 
 static void tights(cairo_t* cr, int idx) {
@@ -527,7 +510,7 @@ static void tights(cairo_t* cr, int idx) {
         outline(cr, acc, 12);
         cairo_new_path(cr);
         if (kind == 3)
-            for (int side : {-1, 1}) bow_at(cr, C + side * 40, top + 4, 12, acc);
+            for (int side : {-1, 1}) bow(cr, C + side * 40, top + 4, 12, acc, 3);
     }
     if (kind == 1) {
         cairo_new_path(cr);
@@ -582,7 +565,7 @@ static void shoes(cairo_t* cr, int idx) {
                     outline(cr, base, 4);
                     cairo_new_path(cr);
                 } else {
-                    bow_at(cr, fx, 1298, 11, acc);
+                    bow(cr, fx, 1298, 11, acc, 3);
                 }
                 sole(6);
                 break;
@@ -712,7 +695,7 @@ static void jacket(cairo_t* cr, int idx) {
         cairo_curve_to(cr, C + 140, 600, C + 100, 540, C + 30, 530);
         cairo_close_path(cr);
         cloth(cr, base, p, acc, 530, hem);
-        bow_at(cr, C, 556, 24, acc);
+        bow(cr, C, 556, 24, acc, 3);
         return;
     }
     // sleeves
@@ -892,7 +875,7 @@ static void necklace(cairo_t* cr, int idx) {
             break;
         case 7:
             chain(dip, 3);
-            bow_at(cr, C, dip + 8, 16, gem);
+            bow(cr, C, dip + 8, 16, gem, 3);
             break;
         case 8:
             chain(dip, 3);
@@ -1033,7 +1016,7 @@ static void handbag(cairo_t* cr, int idx) {
             handle(bx - 30, bx + 30, top);
             round_rect(cr, bx - 50, top, 100, 78, 24);
             cloth(cr, base, p, acc, top, top + 78);
-            bow_at(cr, bx, top + 30, 26, acc);
+            bow(cr, bx, top + 30, 26, acc, 3);
             break;
     }
 }
@@ -1131,7 +1114,7 @@ static void crown(cairo_t* cr, int idx) {
             break;
         case 3:
             band(gem);
-            bow_at(cr, C + 50, base_y - 16, 36, gem);
+            bow(cr, C + 50, base_y - 16, 36, gem, 3);
             break;
         case 4:
         case 7: {

@@ -384,4 +384,21 @@ void paint_fitted(cairo_t* cr, cairo_surface_t* src, double bx, double by, doubl
     cairo_restore(cr);
 }
 
+void bow(cairo_t* cr, double x, double y, double s, Rgb c, double line) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x - s * 0.6, y - s * 0.7, x - s * 1.2, y - s * 0.5, x - s * 1.1, y);
+    cairo_curve_to(cr, x - s * 1.2, y + s * 0.5, x - s * 0.6, y + s * 0.7, x, y);
+    cairo_curve_to(cr, x + s * 0.6, y - s * 0.7, x + s * 1.2, y - s * 0.5, x + s * 1.1, y);
+    cairo_curve_to(cr, x + s * 1.2, y + s * 0.5, x + s * 0.6, y + s * 0.7, x, y);
+    cairo_close_path(cr);
+    fill(cr, c);
+    outline(cr, darken(c, 0.4), line);
+    cairo_new_path(cr);
+    ellipse(cr, x, y, s * 0.28, s * 0.3);
+    fill(cr, lighten(c, 0.3));
+    outline(cr, darken(c, 0.4), line);
+    cairo_new_path(cr);
+}
+
 }  // namespace artgen

@@ -32,6 +32,8 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double rot = -1.5707963);
 void heart(cairo_t* cr, double cx, double cy, double size);  // size = width
 void flower(cairo_t* cr, double cx, double cy, double r, int petals, double rot = 0);
+// A ribbon bow centred on (x, y), s = half its width, filled and outlined with `line` width.
+void bow(cairo_t* cr, double x, double y, double s, Rgb c, double line = 5);
 struct Pt {
     double x, y;
 };

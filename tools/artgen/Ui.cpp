@@ -24,23 +24,6 @@ void add(Jobs& jobs, std::string_view path, int w, int h, const char* family, st
     jobs.push_back(std::move(j));
 }
 
-void bow_shape(cairo_t* cr, double x, double y, double s, Rgb c) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x - s * 0.6, y - s * 0.7, x - s * 1.2, y - s * 0.5, x - s * 1.1, y);
-    cairo_curve_to(cr, x - s * 1.2, y + s * 0.5, x - s * 0.6, y + s * 0.7, x, y);
-    cairo_curve_to(cr, x + s * 0.6, y - s * 0.7, x + s * 1.2, y - s * 0.5, x + s * 1.1, y);
-    cairo_curve_to(cr, x + s * 1.2, y + s * 0.5, x + s * 0.6, y + s * 0.7, x, y);
-    cairo_close_path(cr);
-    fill(cr, c);
-    outline(cr, darken(c, 0.4), 5);
-    cairo_new_path(cr);
-    ellipse(cr, x, y, s * 0.28, s * 0.3);
-    fill(cr, lighten(c, 0.3));
-    outline(cr, darken(c, 0.4), 5);
-    cairo_new_path(cr);
-}
-
 void soft_cloud(cairo_t* cr, double x, double y, double s, double a) {
     cairo_new_path(cr);
     ellipse(cr, x, y, 110 * s, 60 * s);
@@ -509,7 +492,7 @@ void level_card(cairo_t* cr, int level) {
             cairo_rectangle(cr, 138, 100, 24, 160);
             fill(cr, hex(0xFF6FA8));
             cairo_new_path(cr);
-            bow_shape(cr, 150, 96, 46, hex(0xFF6FA8));
+            bow(cr, 150, 96, 46, hex(0xFF6FA8));
             break;
         }
         case 5: {  // photo album with a heart
