@@ -1,8 +1,11 @@
 // Scene 1, "LS": the five level cards and the album of filed dolls.
+#include <filesystem>
+
 #include "album/LoadBox.h"
 #include "album/SerilizeElements.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/store/DataFolders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/ArtPaths.h"
@@ -28,7 +31,9 @@ class AlbumGate : public rt::Behaviour {
 public:
     rt::Ref<ui::Button> MyDools{"MyDools"};
     void on_scene_begin() override {
-        if (SerilizeElements::LoadData().Poze.empty()) MyDools->set_interactable(false);
+        // No album file yet is the usual first run, not something to log on every visit.
+        bool empty = !std::filesystem::exists(rt::data_dir() / "Saves.json") || SerilizeElements::LoadData().Poze.empty();
+        if (empty) MyDools->set_interactable(false);
     }
 };
 

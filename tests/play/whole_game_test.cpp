@@ -2,6 +2,7 @@
 // four stations in order, filing the doll and the album.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "album/LoadBox.h"
@@ -114,3 +115,76 @@ TEST_F(WholeGame, FromTheTitleToTheAlbum) {
     EXPECT_EQ(sprite_of("Cutie"), "Sprites/ElementeL4/E_fundal3");
     EXPECT_FALSE(game.find("Viewer/Bluza")->active()) << "the blouse the dress took off is not shown";
 }
+
+namespace {
+
+// What a layer puts on screen: nothing, or its sprite.
+std::string drawn(rt::Object* layer) {
+    if (!layer || !layer->active()) return "(hidden)";
+    auto* img = layer->get<ui::Image>();
+    if (!img || !img->enabled() || !img->sprite()) return "(hidden)";
+    return img->sprite()->path;
+}
+
+struct Look {
+    std::map<std::string, std::string> layers;  // layer name to what it draws
+};
+
+// The doll as the stations open on it, and as the album viewer shows the same doll.
+struct SameDollEverywhere : ::testing::TestWithParam<int> {
+    HeadlessGame game{scenes::build_list(), {.width = 540, .height = 960}};
+
+    Look station_look(int scene, const Character& doll) {
+        *CharacterInit::Personaj = doll;
+        game.engine().load_scene_now(scene);
+        game.frames(2);
+        Look look;
+        rt::Object* frame = game.find("Doll");
+        for (const auto& child : frame->children())
+            if (child->get<ui::Image>()) look.layers[child->name()] = drawn(child.get());
+        return look;
+    }
+    Look viewer_look(const Character& doll) {
+        std::string text = "{\"Poze\":[{";
+        for (std::size_t i = 0; i < kCharacterFields.size(); ++i)
+            text += (i ? ",\"" : "\"") + std::string(kCharacterFields[i].name) + "\":" +
+                    std::to_string(doll.*kCharacterFields[i].member);
+        text += "}]}";
+        EXPECT_TRUE(rt::files::replace_whole(game.dir() / "data/Saves.json", text));
+        game.prefs().set_int("LevelMax", 4);
+        game.engine().load_scene_now(1);
+        game.frames(2);
+        EXPECT_TRUE(game.tap("Level5"));
+        Look look;
+        rt::Object* viewer = game.find("Viewer");
+        for (const auto& child : viewer->children()) look.layers[child->name()] = drawn(child.get());
+        return look;
+    }
+};
+
+Character dressed() {
+    Character d;
+    d.Culoare = 4, d.FormaGura = 3, d.Nas = 2, d.FormaOchi = 5, d.Sprancene = 1, d.MakeupRuj = 2, d.MakeupLentile = 4,
+    d.MakeupFard = 3, d.MakeupSprancene = 5, d.MakeupBlush = 2, d.Coafura = 7, d.Bluza = 3, d.Pantaloni = 12,
+    d.Pantofi = 20, d.Coliere = 1, d.Poseta = 9, d.Jacheta = 4, d.Colanti = 2, d.Coronita = 6, d.Cutie = 8, d.Rama = 5,
+    d.Sticker = 3, d.Elemente = 7;
+    return d;
+}
+
+}  // namespace
+
+TEST_P(SameDollEverywhere, TheStationsOpenOnTheAlbumsPicture) {
+    const Character doll = GetParam() == 0 ? Character{} : dressed();
+    const Look album = viewer_look(doll);
+    for (int scene : {4, 5}) {  // the dress-up station, and the box with its four box layers
+        const Look station = station_look(scene, doll);
+        for (const auto& [name, sprite] : station.layers) {
+            ASSERT_TRUE(album.layers.count(name)) << name;
+            EXPECT_EQ(sprite, album.layers.at(name)) << "layer " << name << " in scene " << scene;
+        }
+        EXPECT_EQ(station.layers.size(), scene == 5 ? 25u : 21u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dolls, SameDollEverywhere, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Blank" : "Dressed"; });
