@@ -2,8 +2,11 @@
 // The album viewer: shows the filed dolls one at a time on the full-body portrait in its box,
 // browses them with wrap-around and deletes the one shown. Opens on the newest doll.
 
+#include <array>
+
 #include "album/Serilizer.h"
 #include "doll/Character.h"
+#include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -61,3 +64,16 @@ private:
     void show_no_doll();            // an empty album: every layer hidden
     void set_arrows(bool usable);
 };
+
+// The viewer's layers by name, in declaration order.
+inline constexpr std::array<layer::Field<LoadBox>, 25> kLoadBoxLayers = {{
+    {"Culoare", &LoadBox::Culoare},     {"Ochi", &LoadBox::Ochi},           {"Nas", &LoadBox::Nas},
+    {"Gura", &LoadBox::Gura},           {"Sprancene", &LoadBox::Sprancene}, {"Lentile", &LoadBox::Lentile},
+    {"Fard", &LoadBox::Fard},           {"Gene", &LoadBox::Gene},           {"Blush", &LoadBox::Blush},
+    {"Mana", &LoadBox::Mana},           {"Pantofi", &LoadBox::Pantofi},     {"Fusta", &LoadBox::Fusta},
+    {"Pantaloni", &LoadBox::Pantaloni}, {"Bluza", &LoadBox::Bluza},         {"Rochii", &LoadBox::Rochii},
+    {"Coliere", &LoadBox::Coliere},     {"Coafura", &LoadBox::Coafura},     {"Poseta", &LoadBox::Poseta},
+    {"Jachete", &LoadBox::Jachete},     {"Colanti", &LoadBox::Colanti},     {"Coronite", &LoadBox::Coronite},
+    {"Cutie", &LoadBox::Cutie},         {"Rama", &LoadBox::Rama},           {"Sticker", &LoadBox::Sticker},
+    {"Elemente", &LoadBox::Elemente},
+}};

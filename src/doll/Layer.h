@@ -3,6 +3,7 @@
 // or hide it. A layer is an image on an object of its own; hiding it hides that object.
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -15,5 +16,13 @@ inline void set(const rt::Ref<ui::Image>& l, const std::string& path) {
     l->set_sprite(l->engine().resources().sprite(path));
 }
 inline void show(const rt::Ref<ui::Image>& l, bool shown) { l->object().set_shown(shown); }
+
+// A painter's layer field by its layer name; each painter lists its layers in one such table, which
+// the scenes (and test fixtures) use to hand every layer to its field.
+template <class Painter>
+struct Field {
+    std::string_view name;
+    rt::Ref<ui::Image> Painter::*field;
+};
 
 }  // namespace layer

@@ -21,22 +21,6 @@
 namespace scenes {
 namespace {
 
-constexpr std::array<LayerField<LoadCharracter>, 21> kBodyLayers = {{
-    {"Culoare", &LoadCharracter::Culoare},     {"Ochi", &LoadCharracter::Ochi},
-    {"Nas", &LoadCharracter::Nas},             {"Gura", &LoadCharracter::Gura},
-    {"Sprancene", &LoadCharracter::Sprancene}, {"Lentile", &LoadCharracter::Lentile},
-    {"Fard", &LoadCharracter::Fard},           {"Gene", &LoadCharracter::Gene},
-    {"Blush", &LoadCharracter::Blush},         {"Mana", &LoadCharracter::Mana},
-    {"Pantofi", &LoadCharracter::Pantofi},     {"Fusta", &LoadCharracter::Fusta},
-    {"Pantaloni", &LoadCharracter::Pantaloni}, {"Bluza", &LoadCharracter::Bluza},
-    {"Rochii", &LoadCharracter::Rochii},       {"Coliere", &LoadCharracter::Coliere},
-    {"Coafura", &LoadCharracter::Coafura},     {"Poseta", &LoadCharracter::Poseta},
-    {"Jachete", &LoadCharracter::Jachete},     {"Colanti", &LoadCharracter::Colanti},
-    {"Coronite", &LoadCharracter::Coronite},
-}};
-constexpr std::array<LayerField<CutieControl>, 4> kBoxFields = {{
-    {"Cutie", &CutieControl::Cutie}, {"Rama", &CutieControl::Rama},
-    {"Sticker", &CutieControl::Sticker}, {"Elemente", &CutieControl::Elemente}}};
 
 constexpr float kDollTop = kTopBarHeight;
 constexpr kit::Box kMenuArea{780, kTopBarHeight, 290, 1400};
@@ -47,9 +31,9 @@ constexpr float kCell = 212;
 // the nose shown, the lips and the hair in their default sprites.
 LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out) {
     rt::Object& frame = kit::group(canvas, "Doll", {10, kDollTop, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
-    std::vector<std::string_view> names = layer_names(kBodyLayers);
+    std::vector<std::string_view> names = layer_names(kLoadCharracterLayers);
     if (with_box)
-        for (const auto& f : kBoxFields) names.push_back(f.name);
+        for (const auto& f : kCutieControlLayers) names.push_back(f.name);
     out = doll_layers(frame, rig::kPortrait, names);
     rt::Resources& res = canvas.engine()->resources();
     out["Ochi"].object().hide();
@@ -59,7 +43,7 @@ LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out) {
     out["Coafura"].set_sprite(res.sprite(paths::body::hair(0)));
 
     auto& doll = frame.add<LoadCharracter>();
-    bind_layers(doll, out, kBodyLayers);
+    bind_layers(doll, out, kLoadCharracterLayers);
     return doll;
 }
 
@@ -160,7 +144,7 @@ void build_box(rt::Scene& scene) {
     layers["Elemente"].object().hide();
     layers["Sticker"].object().hide();
     auto& box = canvas.add_child("Box").add<CutieControl>();
-    bind_layers(box, layers, kBoxFields);
+    bind_layers(box, layers, kCutieControlLayers);
 
     rt::Object& menu_group = kit::group(canvas, "Menus", {0, 0, 1080, 1920});
     menus(menu_group,

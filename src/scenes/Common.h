@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "doll/DollRig.h"
+#include "doll/Layer.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "scenes/SceneKit.h"
@@ -44,20 +45,15 @@ struct Layers {
 };
 Layers doll_layers(rt::Object& frame, std::span<const rig::Layer> rig, std::span<const std::string_view> names);
 
-// A painter's layer fields by layer name, so a scene hands every layer to its field in one line.
-template <class T>
-struct LayerField {
-    std::string_view name;
-    rt::Ref<ui::Image> T::*field;
-};
+// The names of a painter's layer table, and handing every made layer to its field.
 template <class T, std::size_t N>
-std::vector<std::string_view> layer_names(const std::array<LayerField<T>, N>& fields) {
+std::vector<std::string_view> layer_names(const std::array<layer::Field<T>, N>& fields) {
     std::vector<std::string_view> names;
     for (const auto& f : fields) names.push_back(f.name);
     return names;
 }
 template <class T, std::size_t N>
-void bind_layers(T& painter, const Layers& layers, const std::array<LayerField<T>, N>& fields) {
+void bind_layers(T& painter, const Layers& layers, const std::array<layer::Field<T>, N>& fields) {
     for (const auto& f : fields) painter.*f.field = &layers[f.name];
 }
 

@@ -16,12 +16,6 @@
 namespace scenes {
 namespace {
 
-constexpr std::array<LayerField<LoadMakeup>, 10> kFaceLayers = {{
-    {"Culoare", &LoadMakeup::Culoare}, {"Ochi", &LoadMakeup::Ochi},   {"Nas", &LoadMakeup::Nas},
-    {"Gura", &LoadMakeup::Gura},       {"Sprancene", &LoadMakeup::Sprancene}, {"Lentile", &LoadMakeup::Lentile},
-    {"Fard", &LoadMakeup::Fard},       {"Gene", &LoadMakeup::Gene},   {"Blush", &LoadMakeup::Blush},
-    {"Coafura", &LoadMakeup::Coafura},
-}};
 
 media::ParticleEffect& sparkles(rt::Object& parent, const std::string& name, kit::Box box) {
     return kit::group(parent, name, box).add<media::ParticleEffect>();
@@ -35,14 +29,14 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     // The close-up. What the start step leaves alone for values of 0 is authored here: the default
     // hair, eyeshadow and blush hidden, the nose shown only for a chosen nose.
     rt::Object& face = kit::group(canvas, "Face", {40, kTopBarHeight, float(rig::kCloseupWidth), float(rig::kCloseupHeight)});
-    Layers layers = doll_layers(face, rig::kCloseup, layer_names(kFaceLayers));
+    Layers layers = doll_layers(face, rig::kCloseup, layer_names(kLoadMakeupLayers));
     layers["Coafura"].set_sprite(canvas.engine()->resources().sprite(art::kCloseupDefaultHair));
     layers["Fard"].object().hide();
     layers["Blush"].object().hide();
     layers["Nas"].object().set_shown(doll.Nas != 0);
 
     auto& station = face.add<LoadMakeup>();
-    bind_layers(station, layers, kFaceLayers);
+    bind_layers(station, layers, kLoadMakeupLayers);
     station.Particule = &sparkles(face, "Particule", {300, 300, 400, 400});
     station.PartBuze = &sparkles(face, "PartBuze", {420, 600, 160, 160});
 

@@ -46,19 +46,6 @@ constexpr std::array<kit::Box, 5> kCardBoxes = {{{150, 330, 300, 380},
                                                  {630, 820, 300, 380},
                                                  {390, 1310, 300, 380}}};
 
-// The viewer paints the whole portrait, box included.
-constexpr std::array<LayerField<LoadBox>, 25> kViewerLayers = {{
-    {"Culoare", &LoadBox::Culoare},   {"Ochi", &LoadBox::Ochi},       {"Nas", &LoadBox::Nas},
-    {"Gura", &LoadBox::Gura},         {"Sprancene", &LoadBox::Sprancene}, {"Lentile", &LoadBox::Lentile},
-    {"Fard", &LoadBox::Fard},         {"Gene", &LoadBox::Gene},       {"Blush", &LoadBox::Blush},
-    {"Mana", &LoadBox::Mana},         {"Pantofi", &LoadBox::Pantofi}, {"Fusta", &LoadBox::Fusta},
-    {"Pantaloni", &LoadBox::Pantaloni}, {"Bluza", &LoadBox::Bluza},   {"Rochii", &LoadBox::Rochii},
-    {"Coliere", &LoadBox::Coliere},   {"Coafura", &LoadBox::Coafura}, {"Poseta", &LoadBox::Poseta},
-    {"Jachete", &LoadBox::Jachete},   {"Colanti", &LoadBox::Colanti}, {"Coronite", &LoadBox::Coronite},
-    {"Cutie", &LoadBox::Cutie},       {"Rama", &LoadBox::Rama},       {"Sticker", &LoadBox::Sticker},
-    {"Elemente", &LoadBox::Elemente},
-}};
-
 void album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     rt::Object& panel = canvas.add_child("AlbumPanel");
     kit::fill(panel);
@@ -67,9 +54,9 @@ void album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     kit::image(panel, {.name = "Frame", .sprite = std::string(art::kPanelAlbum), .box = {110, 100, 860, 1500}});
 
     rt::Object& viewer = kit::group(panel, "Viewer", {160, 150, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
-    Layers layers = doll_layers(viewer, rig::kPortrait, layer_names(kViewerLayers));
+    Layers layers = doll_layers(viewer, rig::kPortrait, layer_names(kLoadBoxLayers));
     auto& box = viewer.add<LoadBox>();
-    bind_layers(box, layers, kViewerLayers);
+    bind_layers(box, layers, kLoadBoxLayers);
 
     float y = 1640;
     box.Prev = &kit::button(panel, {.name = "AlbumPrev", .sprite = std::string(art::kBtnArrowLeft), .box = {150, y, 180, 180}});

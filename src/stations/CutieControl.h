@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -25,3 +26,8 @@ public:
 
     void on_scene_begin() override;
 };
+
+// The box layers by name.
+inline constexpr std::array<layer::Field<CutieControl>, 4> kCutieControlLayers = {{
+    {"Cutie", &CutieControl::Cutie}, {"Rama", &CutieControl::Rama},
+    {"Sticker", &CutieControl::Sticker}, {"Elemente", &CutieControl::Elemente}}};

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/media/ParticleEffect.h"
@@ -61,3 +62,18 @@ private:
     // Shows and sets a garment layer for a worn item, hides it for none.
     void wear(const rt::Ref<ui::Image>& layer, int value, std::string (*path)(int));
 };
+
+// The full body's layers by name, in declaration order.
+inline constexpr std::array<layer::Field<LoadCharracter>, 21> kLoadCharracterLayers = {{
+    {"Culoare", &LoadCharracter::Culoare},     {"Ochi", &LoadCharracter::Ochi},
+    {"Nas", &LoadCharracter::Nas},             {"Gura", &LoadCharracter::Gura},
+    {"Sprancene", &LoadCharracter::Sprancene}, {"Lentile", &LoadCharracter::Lentile},
+    {"Fard", &LoadCharracter::Fard},           {"Gene", &LoadCharracter::Gene},
+    {"Blush", &LoadCharracter::Blush},         {"Mana", &LoadCharracter::Mana},
+    {"Pantofi", &LoadCharracter::Pantofi},     {"Fusta", &LoadCharracter::Fusta},
+    {"Pantaloni", &LoadCharracter::Pantaloni}, {"Bluza", &LoadCharracter::Bluza},
+    {"Rochii", &LoadCharracter::Rochii},       {"Coliere", &LoadCharracter::Coliere},
+    {"Coafura", &LoadCharracter::Coafura},     {"Poseta", &LoadCharracter::Poseta},
+    {"Jachete", &LoadCharracter::Jachete},     {"Colanti", &LoadCharracter::Colanti},
+    {"Coronite", &LoadCharracter::Coronite},
+}};

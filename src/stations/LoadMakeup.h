@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/media/ParticleEffect.h"
@@ -52,3 +53,11 @@ private:
     void set_fard();
     void set_blush();
 };
+
+// The close-up's layers by name, in declaration order.
+inline constexpr std::array<layer::Field<LoadMakeup>, 10> kLoadMakeupLayers = {{
+    {"Culoare", &LoadMakeup::Culoare}, {"Ochi", &LoadMakeup::Ochi},   {"Nas", &LoadMakeup::Nas},
+    {"Gura", &LoadMakeup::Gura},       {"Sprancene", &LoadMakeup::Sprancene}, {"Lentile", &LoadMakeup::Lentile},
+    {"Fard", &LoadMakeup::Fard},       {"Gene", &LoadMakeup::Gene},   {"Blush", &LoadMakeup::Blush},
+    {"Coafura", &LoadMakeup::Coafura},
+}};

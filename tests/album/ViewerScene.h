@@ -18,19 +18,6 @@
 
 namespace album_test {
 
-// The viewer's layers by scene name.
-inline constexpr std::array<std::pair<const char*, rt::Ref<ui::Image> LoadBox::*>, 25> kViewerLayers = {{
-    {"Culoare", &LoadBox::Culoare},     {"Ochi", &LoadBox::Ochi},         {"Nas", &LoadBox::Nas},
-    {"Gura", &LoadBox::Gura},           {"Sprancene", &LoadBox::Sprancene}, {"Lentile", &LoadBox::Lentile},
-    {"Fard", &LoadBox::Fard},           {"Gene", &LoadBox::Gene},         {"Blush", &LoadBox::Blush},
-    {"Mana", &LoadBox::Mana},           {"Pantofi", &LoadBox::Pantofi},   {"Fusta", &LoadBox::Fusta},
-    {"Pantaloni", &LoadBox::Pantaloni}, {"Bluza", &LoadBox::Bluza},       {"Rochii", &LoadBox::Rochii},
-    {"Coliere", &LoadBox::Coliere},     {"Coafura", &LoadBox::Coafura},   {"Poseta", &LoadBox::Poseta},
-    {"Jachete", &LoadBox::Jachete},     {"Colanti", &LoadBox::Colanti},   {"Coronite", &LoadBox::Coronite},
-    {"Cutie", &LoadBox::Cutie},         {"Rama", &LoadBox::Rama},         {"Sticker", &LoadBox::Sticker},
-    {"Elemente", &LoadBox::Elemente},
-}};
-
 // A file the resource loader takes for a 1 x 1 sprite: a PNG signature and header.
 inline void write_stand_in_sprite(const std::filesystem::path& root, const std::string& path) {
     auto file = root / (path + ".png");
@@ -68,7 +55,7 @@ struct ViewerScene {
     ui::Button* my_dolls = nullptr;
 
     ui::Image& layer(const std::string& name) const {
-        for (auto& [n, member] : kViewerLayers)
+        for (auto& [n, member] : kLoadBoxLayers)
             if (name == n) return *(viewer->*member);
         throw std::out_of_range("no layer " + name);
     }
@@ -86,7 +73,7 @@ struct ViewerScene {
         auto& view = panel->add_child("Viewer");
         auto& portrait = view.add_child("Portrait");
         viewer = &view.add<LoadBox>();
-        for (auto& [name, member] : kViewerLayers) viewer->*member = &portrait.add_child(name).add<ui::Image>();
+        for (auto& [name, member] : kLoadBoxLayers) viewer->*member = &portrait.add_child(std::string(name)).add<ui::Image>();
         next = &panel->add_child("Next").add<ui::Button>();
         prev = &panel->add_child("Prev").add<ui::Button>();
         del = &panel->add_child("Delete").add<ui::Button>();

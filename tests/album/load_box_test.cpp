@@ -155,7 +155,7 @@ TEST_F(Viewer, AFailedDeletionKeepsTheFileAndTheDollShown) {
 TEST_F(Viewer, AnEmptyAlbumShowsNoDollAndKeepsItsButtonsOff) {
     prefs->set_int("LevelMax", 4);
     open();
-    for (auto& [name, member] : album_test::kViewerLayers) EXPECT_FALSE(scene.layer_shown(name)) << name;
+    for (auto& [name, member] : kLoadBoxLayers) EXPECT_FALSE(scene.layer_shown(std::string(name))) << name;
     EXPECT_FALSE(scene.next->interactable());
     EXPECT_FALSE(scene.prev->interactable());
     EXPECT_FALSE(scene.del->interactable());
