@@ -1,5 +1,6 @@
 #include "ads/AdMob.h"
 
+#include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -8,6 +9,14 @@
 void AdMob::SetAdConsent(bool v) {
     if (rt::Prefs* p = rt::Prefs::current()) p->set_int(adConsentKey, v ? 1 : 0);
     adConsent = v;
+}
+
+AdBanner* AdMob::Banner() {
+    if (!Instance || !Instance->banner) {
+        rt::log("AdMob.Banner: no advertising service");
+        return nullptr;
+    }
+    return Instance->banner.get();
 }
 
 void AdMob::ShowInterstitialAd() {

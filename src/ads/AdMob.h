@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
+class AdBanner;
 class AdInterstitial;
 
 class AdMob : public rt::Behaviour {
@@ -23,7 +24,11 @@ public:
     // change never stalls.
     static void ShowInterstitialAd();
 
+    // The live service's banner controller; without a live service, logs one line and gives none.
+    static AdBanner* Banner();
+
     bool testAds = true;                               // use the network's public test units; default on
+    rt::Ref<AdBanner> banner{"banner"};
     rt::Ref<AdInterstitial> interstital{"interstital"};
 
     void on_create() override;
