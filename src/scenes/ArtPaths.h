@@ -54,6 +54,9 @@ inline constexpr std::string_view kLevelCard3 = "Sprites/UI/Levels/Level3";
 inline constexpr std::string_view kLevelCard4 = "Sprites/UI/Levels/Level4";
 inline constexpr std::string_view kLevelCard5 = "Sprites/UI/Levels/Level5";
 inline constexpr std::string_view kLevelLocked = "Sprites/UI/Levels/Locked";  // 300 x 380 overlay, padlock
+// The three stars of a level card, 72 x 72: empty until the level is done, then filled.
+inline constexpr std::string_view kStarOff = "Sprites/UI/Levels/StarOff";
+inline constexpr std::string_view kStarOn = "Sprites/UI/Levels/StarOn";
 inline constexpr std::string_view kPointingHand = "Sprites/UI/PointingHand";  // 160 x 180, fingertip at (56, 6)
 
 inline constexpr std::string_view kCurtain = "Sprites/UI/Curtain";  // 1080 x 1920 transition curtain
@@ -96,6 +99,8 @@ inline constexpr std::string_view kClick = "Audio/click";                // soft
 inline constexpr std::string_view kAgeGateButton = "Audio/agegate_button";  // two-note chime, mono, 0.25 s
 inline constexpr std::string_view kMusic = "Audio/music";                // stereo loop, 16 bars at 125 bpm = 30.72 s,
                                                                           // exactly 1354752 frames, loops seamlessly
+inline constexpr std::string_view kShutter = "Audio/shutter";            // camera shutter after a photo, mono, 0.3 s
+inline constexpr std::string_view kLockedTap = "Audio/locked";            // soft low "bonk" for a locked card, mono, 0.2 s
 // Fonts (.ttf) and their licence (.txt).
 inline constexpr std::string_view kFontRegular = "Fonts/Andika-Regular";
 inline constexpr std::string_view kFontBold = "Fonts/Andika-Bold";
