@@ -316,8 +316,9 @@ void Engine::resume_routines(bool end_of_frame) {
             // A snapshot: routines started while resuming wait for their own turn.
             std::vector<std::pair<Behaviour::Running*, std::weak_ptr<const void>>> snap;
             for (auto& r : b->routines_) snap.emplace_back(r.get(), r->alive);
-            for (auto& [r, alive] : snap) {
-                if (alive.expired() || !r->handle || o->destroyed() || !o->active()) continue;
+            for (auto& entry : snap) {
+                Behaviour::Running* r = entry.first;  // not a structured binding: the routine lambda below captures it
+                if (entry.second.expired() || !r->handle || o->destroyed() || !o->active()) continue;
                 auto& p = r->handle.promise();
                 bool due = false;
                 if (end_of_frame)

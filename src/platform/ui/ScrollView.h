@@ -45,7 +45,6 @@ private:
     bool dragging_ = false;
     rt::Vec2 velocity_{};
     rt::Vec2 drag_moved_{};     // canvas units moved since the last frame step
-    double last_drag_time_ = 0;
 };
 
 }  // namespace ui
