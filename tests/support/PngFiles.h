@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -30,6 +32,32 @@ inline bool write_rgba_png(const std::filesystem::path& file, int w, int h,
     img.height = static_cast<png_uint_32>(h);
     img.format = PNG_FORMAT_RGBA;
     return png_image_write_to_file(&img, file.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+}
+
+// A well-formed PNG file whose header claims w x h pixels (its checksum right), followed by the
+// pixels of a 1 x 1 picture only: a decoder that trusts the header allocates w x h before it fails.
+inline bool write_png_claiming(const std::filesystem::path& file, std::uint32_t w, std::uint32_t h) {
+    if (!write_rgba_png(file, 1, 1, [](int, int) { return 0xffffffffu; })) return false;
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (bytes.size() < 33 || bytes.compare(12, 4, "IHDR") != 0) return false;
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>(v >> (24 - 8 * k));
+    };
+    put32(16, w);
+    put32(20, h);
+    std::uint32_t crc = 0xffffffffu;  // over the chunk type and data, as the PNG format has it
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    put32(29, crc ^ 0xffffffffu);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return bool(out);
 }
 
 }  // namespace testing_support

@@ -8,12 +8,13 @@ namespace {
 std::mutex g_mutex;
 FILE* g_file = nullptr;
 bool g_capture = false;
+bool g_stderr = true;
 std::vector<std::string> g_lines;
 }  // namespace
 
 void log(std::string_view line) {
     std::lock_guard lock(g_mutex);
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (g_stderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     if (g_file) {
         std::fprintf(g_file, "%.*s\n", static_cast<int>(line.size()), line.data());
         std::fflush(g_file);
@@ -32,6 +33,11 @@ void close_log_file() {
     std::lock_guard lock(g_mutex);
     if (g_file) std::fclose(g_file);
     g_file = nullptr;
+}
+
+void log_to_stderr(bool on) {
+    std::lock_guard lock(g_mutex);
+    g_stderr = on;
 }
 
 void capture_log(bool on) {

@@ -14,6 +14,9 @@ void log(std::string_view line);
 void open_log_file(const std::string& path);
 void close_log_file();
 
+// Fuzzers and soak runs log many thousands of lines nobody reads; they turn standard error off.
+void log_to_stderr(bool on);
+
 // Keeps every logged line in memory from now on, for tests to read back.
 void capture_log(bool on);
 std::vector<std::string> captured_log();

@@ -28,17 +28,26 @@ bool safe_path(std::string_view p) {
 }
 }  // namespace
 
+bool sprite_size_allowed(long long width, long long height, std::string_view what) {
+    if (width >= 1 && height >= 1 && width <= kMaxSpriteSide && height <= kMaxSpriteSide) return true;
+    log("resources: sprite " + std::string(what) + " claims " + std::to_string(width) + " x " + std::to_string(height) +
+        " pixels, not 1 to " + std::to_string(kMaxSpriteSide) + " on a side; not loaded");
+    return false;
+}
+
 std::shared_ptr<Sprite> read_png_header(const fs::path& file, const std::string& path) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[24];
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return nullptr;
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-    if (!std::equal(sig, sig + 8, h)) return nullptr;
-    auto be32 = [&](int o) { return int(h[o]) << 24 | int(h[o + 1]) << 16 | int(h[o + 2]) << 8 | int(h[o + 3]); };
+    // The signature, then the header chunk, which a PNG always has first.
+    static const unsigned char sig[16] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (!std::equal(sig, sig + 16, h)) return nullptr;
+    auto be32 = [&](int o) { return static_cast<long long>(h[o]) << 24 | h[o + 1] << 16 | h[o + 2] << 8 | h[o + 3]; };
+    if (!sprite_size_allowed(be32(16), be32(20), path)) return nullptr;
     auto s = std::make_shared<Sprite>();
     s->path = path;
-    s->width = be32(16);
-    s->height = be32(20);
+    s->width = static_cast<int>(be32(16));
+    s->height = static_cast<int>(be32(20));
     s->trim_w = s->width;
     s->trim_h = s->height;
     return s;

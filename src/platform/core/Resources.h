@@ -56,6 +56,15 @@ private:
 };
 
 // Reads the width and height from a PNG file's header; the fallback decoder when no backend runs.
+// Every sprite decoder reads this first: a header that claims a size beyond kMaxSpriteSide yields none.
 std::shared_ptr<Sprite> read_png_header(const std::filesystem::path& file, const std::string& path);
+
+// The largest side of a sprite the game loads, in source pixels: far above any art of the game, and
+// small enough that decoding one never asks for gigabytes.
+constexpr long long kMaxSpriteSide = 8192;
+
+// True when a picture of this size may be decoded: both sides from 1 to kMaxSpriteSide. Otherwise the
+// refusal is logged (naming `what`) and nothing should be allocated for it.
+bool sprite_size_allowed(long long width, long long height, std::string_view what);
 
 }  // namespace rt

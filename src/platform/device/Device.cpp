@@ -36,12 +36,23 @@ bool spawn(const std::vector<std::string>& argv) {
 }
 
 // Letters, digits and the characters an address may hold (RFC 3986), nothing else: no spaces,
-// quotes, angle brackets, backslashes or control characters.
+// quotes, angle brackets, backslashes, control characters, NUL or bytes beyond ASCII. The test is on
+// printable ASCII first: the table lookup alone would take a NUL for the end of its own string.
 bool plain_address(std::string_view s) {
-    static const char* allowed = "-._~:/?#[]@!$&'()*+,;=%";
-    for (unsigned char c : s)
-        if (!std::isalnum(c) && !std::strchr(allowed, c)) return false;
+    static constexpr std::string_view allowed = "-._~:/?#[]@!$&'()*+,;=%";
+    for (unsigned char c : s) {
+        if (c <= 0x20 || c >= 0x7f) return false;
+        if (!std::isalnum(c) && allowed.find(static_cast<char>(c)) == std::string_view::npos) return false;
+    }
     return true;
+}
+
+// The address as a log line may show it: the first 200 bytes, anything unprintable as '?'.
+std::string loggable(std::string_view s) {
+    std::string out(s.substr(0, 200));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+    return out;
 }
 
 bool starts_with_nocase(std::string_view s, std::string_view prefix) {
@@ -67,11 +78,10 @@ std::string store_url() { return DM_STORE_URL; }
 std::string privacy_url() { return DM_PRIVACY_URL; }
 
 bool open_url(std::string_view url) {
-    std::string shown(url.substr(0, 200));
     bool web = starts_with_nocase(url, "http://") || starts_with_nocase(url, "https://");
     bool market = starts_with_nocase(url, "market://");
     if (!(web || market) || !plain_address(url) || url.size() > 2048) {
-        rt::log("device: refused to open the address " + shown);
+        rt::log("device: refused to open the address " + loggable(url));
         return false;
     }
     std::string target(url);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/store/Files.h"
 
 namespace media {
@@ -66,6 +67,10 @@ std::optional<Picture> read_png(const std::filesystem::path& path) {
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&img, path.c_str())) {
         rt::log("png: cannot read " + path.string());
+        return std::nullopt;
+    }
+    if (!rt::sprite_size_allowed(img.width, img.height, path.string())) {
+        png_image_free(&img);
         return std::nullopt;
     }
     img.format = PNG_FORMAT_RGB;

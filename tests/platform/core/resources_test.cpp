@@ -10,12 +10,12 @@
 namespace {
 
 // The signature and header chunk of a PNG is all the fallback decoder reads.
-void write_png_header(const std::filesystem::path& file, int w, int h) {
+void write_png_header(const std::filesystem::path& file, long long w, long long h) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     const unsigned char head[16] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     out.write(reinterpret_cast<const char*>(head), 16);
-    for (int v : {w, h}) {
+    for (long long v : {w, h}) {
         const char be[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
         out.write(be, 4);
     }
@@ -61,4 +61,31 @@ TEST(Resources, PreloadDecodesOnSeveralThreadsIntoTheCache) {
     EXPECT_EQ(res.cached(), paths.size());
     EXPECT_EQ(res.sprite("Sprites/E_rochita7")->width, 7);
     EXPECT_EQ(res.sprite("Sprites/none"), nullptr);
+}
+
+TEST(Resources, AHeaderClaimingMoreThan8192OnASideYieldsNoSprite) {
+    testing_support::TempDir dir;
+    struct Claim {
+        long long w, h;
+        bool loads;
+    };
+    const Claim claims[] = {{8192, 8192, true},     {1, 1, true},       {8193, 1, false}, {1, 8193, false},
+                            {1000000, 1000000, false}, {0, 10, false},  {10, 0, false},   {0x80000000LL, 1, false},
+                            {0xffffffffLL, 0xffffffffLL, false}};
+    rt::Resources res(dir.path());
+    for (std::size_t i = 0; i < std::size(claims); ++i) {
+        const Claim& c = claims[i];
+        std::string path = "Sprites/claim" + std::to_string(i);
+        write_png_header(dir / (path + ".png"), c.w, c.h);
+        rt::capture_log(true);
+        rt::SpritePtr s = res.sprite(path);
+        EXPECT_EQ(bool(s), c.loads) << c.w << " x " << c.h;
+        if (s) {
+            EXPECT_EQ(s->width, c.w);
+            EXPECT_EQ(s->height, c.h);
+        } else {
+            EXPECT_TRUE(rt::log_contains("resources: sprite " + path + " claims " + std::to_string(c.w) + " x " +
+                                         std::to_string(c.h) + " pixels"));
+        }
+    }
 }

@@ -17,9 +17,17 @@ TEST(Device, FactsComeFromTheBuildSettings) {
 }
 
 struct Address {
-    const char* url;
+    std::string url;    // may hold NUL bytes
     const char* opened;  // what xdg-open gets, or nullptr when refused
 };
+
+// Shown in test names with its unprintable bytes as \xNN.
+void PrintTo(const Address& a, std::ostream* os) {
+    for (unsigned char c : a.url) {
+        if (c >= 0x20 && c < 0x7f) *os << c;
+        else *os << "\\x" << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+    }
+}
 
 class OpenUrl : public ::testing::TestWithParam<Address> {};
 
@@ -57,7 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Address{"javascript:alert(1)", nullptr},
                       Address{"-https://x", nullptr},
                       Address{"https://line\nbreak", nullptr},
-                      Address{"", nullptr}));
+                      Address{"", nullptr},
+                      // A NUL would end the address for the opener and leave the rest as an option.
+                      Address{std::string("https://x\0--help", 16), nullptr},
+                      Address{std::string("market://x\0y", 12), nullptr},
+                      Address{"https://x\x7f", nullptr},
+                      Address{"https://x\tq", nullptr},
+                      Address{"https://caf\xc3\xa9.example/", nullptr}));
+
+TEST(Device, ARefusedAddressIsLoggedWithoutItsControlBytes) {
+    rt::capture_log(true);
+    EXPECT_FALSE(device::open_url(std::string("https://x\0\nfake line", 21)));
+    for (const auto& line : rt::captured_log())
+        for (unsigned char c : line) EXPECT_GE(c, 0x20) << line;
+    EXPECT_TRUE(rt::log_contains("device: refused to open the address https://x??fake line"));
+}
 
 TEST(Device, QuitAsksTheEngineToStop) {
     rt::Engine engine;

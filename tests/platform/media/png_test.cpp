@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/Png.h"
+#include "support/PngFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,6 +55,14 @@ TEST(Png, ABadPictureWritesNothingAndKeepsTheOldFile) {
     EXPECT_EQ(std::filesystem::file_size(file), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
     EXPECT_TRUE(rt::log_contains("png: nothing written to"));
+}
+
+TEST(Png, APictureClaimingAHugeSizeIsNotRead) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(testing_support::write_png_claiming(dir / "huge.png", 1000000, 1000000));
+    rt::capture_log(true);
+    EXPECT_FALSE(media::read_png(dir / "huge.png"));
+    EXPECT_TRUE(rt::log_contains("claims 1000000 x 1000000 pixels"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/SpriteData.h"
+#include "platform/sdl/PngDecoder.h"
 #include "platform/ui/Image.h"
 #include "support/HeadlessGame.h"
 #include "support/PngFiles.h"
@@ -101,6 +102,18 @@ TEST_F(SpriteFixture, DamagedOrMissingSpritesDrawNothingAndAreLogged) {
     game.frames(2);
     EXPECT_TRUE(rt::log_contains("cannot decode sprite Sprites/damaged"));
     EXPECT_EQ(HeadlessGame::pixel(game.screen(), 50, 1920 - 50), kBackground);
+}
+
+TEST_F(SpriteFixture, ASpriteClaimingAHugeSizeIsRefusedBeforeDecoding) {
+    ASSERT_TRUE(testing_support::write_png_claiming(res / "Sprites/huge.png", 1000000, 1000000));
+    ASSERT_TRUE(testing_support::write_png_claiming(res / "Sprites/wide.png", 8193, 16));
+    rt::capture_log(true);
+    HeadlessGame game({scene_with("Sprites/huge", {0, 0, 100, 100})}, options(540, 960));
+    game.frames(2);
+    EXPECT_FALSE(game.find("Pic")->get<ui::Image>()->sprite());
+    EXPECT_TRUE(rt::log_contains("resources: sprite Sprites/huge claims 1000000 x 1000000 pixels"));
+    EXPECT_FALSE(sdl::PngDecoder::decode_now(res / "Sprites/wide.png", "Sprites/wide", 1)) << "decoding directly too";
+    EXPECT_TRUE(rt::log_contains("resources: sprite Sprites/wide claims 8193 x 16 pixels"));
 }
 
 TEST_F(SpriteFixture, PreloadedSpritesAreDecodedOnSeveralThreads) {
