@@ -53,6 +53,24 @@ std::shared_ptr<Sprite> read_png_header(const fs::path& file, const std::string&
     return s;
 }
 
+bool png_decodable(const fs::path& file, std::string_view what) {
+    if (!read_png_header(file, std::string(what))) return false;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const long long size = in ? static_cast<long long>(in.tellg()) : -1;
+    long long at = 8;  // after the signature
+    unsigned char h[8];
+    while (in && at + 12 <= size) {
+        in.seekg(at);
+        if (!in.read(reinterpret_cast<char*>(h), sizeof h)) break;
+        long long length = static_cast<long long>(h[0]) << 24 | h[1] << 16 | h[2] << 8 | h[3];
+        if (at + 12 + length > size) break;
+        if (std::equal(h + 4, h + 8, "IEND")) return true;
+        at += 12 + length;
+    }
+    log("resources: cannot decode sprite " + std::string(what) + ": a chunk runs past the end of the file");
+    return false;
+}
+
 Resources::Resources(fs::path root) : root_(std::move(root)), decoder_(read_png_header) {}
 
 void Resources::set_decoder(Decoder d) {

@@ -63,6 +63,11 @@ std::shared_ptr<Sprite> read_png_header(const std::filesystem::path& file, const
 // small enough that decoding one never asks for gigabytes.
 constexpr long long kMaxSpriteSide = 8192;
 
+// True when the PNG file may be given to a decoder: its header passes read_png_header and every chunk
+// lies inside the file, up to the end chunk. SDL_image's reader takes a short read for data, so a
+// damaged length would have it read past the end for ever. A refusal is logged, naming `what`.
+bool png_decodable(const std::filesystem::path& file, std::string_view what);
+
 // True when a picture of this size may be decoded: both sides from 1 to kMaxSpriteSide. Otherwise the
 // refusal is logged (naming `what`) and nothing should be allocated for it.
 bool sprite_size_allowed(long long width, long long height, std::string_view what);

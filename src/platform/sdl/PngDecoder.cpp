@@ -14,8 +14,9 @@ PngDecoder::PngDecoder()
     : queue_(std::make_shared<media::WorkQueue>(0, [] { SDL_TLSCleanup(); })), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
 
 media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, float scale) {
-    // SDL_image allocates the whole picture from the header before it reads a pixel.
-    if (!rt::read_png_header(file, path)) return nullptr;
+    // SDL_image allocates the whole picture from the header before it reads a pixel, and reads on
+    // past the end of a damaged file: both are checked first.
+    if (!rt::png_decodable(file, path)) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     SDL_Surface* raw = rw ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);

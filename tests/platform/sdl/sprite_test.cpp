@@ -116,6 +116,21 @@ TEST_F(SpriteFixture, ASpriteClaimingAHugeSizeIsRefusedBeforeDecoding) {
     EXPECT_TRUE(rt::log_contains("resources: sprite Sprites/wide claims 8193 x 16 pixels"));
 }
 
+TEST_F(SpriteFixture, ASpriteCutShortInsideAChunkIsRefusedNotReadForEver) {
+    // A good header, then a text chunk whose length runs 16 MB past the end of the file.
+    ASSERT_TRUE(testing_support::write_rgba_png(res / "Sprites/cut.png", 4, 4, square));
+    std::string bytes;
+    {
+        std::ifstream in(res / "Sprites/cut.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes = bytes.substr(0, 33) + std::string("\x01\0\0\x03tEXtab", 10) + bytes.substr(33);
+    std::ofstream(res / "Sprites/cut.png", std::ios::binary | std::ios::trunc) << bytes;
+    rt::capture_log(true);
+    EXPECT_FALSE(sdl::PngDecoder::decode_now(res / "Sprites/cut.png", "Sprites/cut", 1));
+    EXPECT_TRUE(rt::log_contains("cannot decode sprite Sprites/cut: a chunk runs past the end of the file"));
+}
+
 TEST_F(SpriteFixture, PreloadedSpritesAreDecodedOnSeveralThreads) {
     for (int i = 0; i < 12; ++i)
         ASSERT_TRUE(testing_support::write_rgba_png(res / ("Sprites/p" + std::to_string(i) + ".png"), 64, 64,
