@@ -57,6 +57,15 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
         }
     }
 
+    // Without its resources the game would show a blank window: say so and stop.
+    const std::filesystem::path resources =
+        o.resources.empty() ? executable_dir() / "resources" : std::filesystem::absolute(o.resources);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(resources, ec)) {
+        std::cerr << "doll-makeover: no resource folder at " << resources.string() << " (see --resources in --help)\n";
+        return 2;
+    }
+
     if (!o.data_dir.empty()) rt::set_data_dir(std::filesystem::absolute(o.data_dir));
     if (!o.pictures_dir.empty()) rt::set_pictures_dir(std::filesystem::absolute(o.pictures_dir));
     rt::files::ensure_folder(rt::data_dir());
@@ -71,9 +80,8 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
         rt::Prefs::install(&prefs);
         {
             rt::EngineOptions eo;
-            eo.resources = o.resources.empty() ? executable_dir() / "resources" : std::filesystem::absolute(o.resources);
+            eo.resources = resources;
             eo.fixed_step = o.headless;
-            if (!std::filesystem::is_directory(eo.resources)) rt::log("app: no resource folder at " + eo.resources.string());
             rt::Engine engine(eo);
             engine.add_tick_hook([&prefs](double now) { prefs.tick(now); });
             engine.add_shutdown_hook([&prefs] { prefs.save(); });

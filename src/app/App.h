@@ -11,7 +11,8 @@
 namespace app {
 
 // Runs the game with these arguments (without the program name) and this build list. The exit code:
-// 0 done, 1 the window or renderer could not start, 2 a bad command line, 3 a script command failed.
+// 0 done, 1 the window or renderer could not start, 2 a bad command line (a script that cannot be read
+// or no resource folder included), 3 a script command failed.
 int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_list);
 int run(int argc, char** argv, std::vector<rt::SceneDef> build_list);
 

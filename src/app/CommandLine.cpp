@@ -6,6 +6,9 @@
 
 namespace app {
 namespace {
+// The largest window side: a bigger window's screen alone would take gigabytes to draw and read.
+constexpr int kMaxWindowSide = 8192;
+
 bool parse_size(const std::string& v, int& w, int& h) {
     auto x = v.find('x');
     if (x == std::string::npos) return false;
@@ -14,7 +17,7 @@ bool parse_size(const std::string& v, int& w, int& h) {
         return ec == std::errc() && p == s.data() + s.size() && !s.empty();
     };
     std::string_view sv(v);
-    return num(sv.substr(0, x), w) && num(sv.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+    return num(sv.substr(0, x), w) && num(sv.substr(x + 1), h) && w >= 64 && h >= 64 && w <= kMaxWindowSide && h <= kMaxWindowSide;
 }
 }  // namespace
 
@@ -23,7 +26,7 @@ std::string usage() {
            "  --help                    show this help and exit\n"
            "  --version                 show the version and exit\n"
            "  --headless                run without a display (offscreen drawing, no sound device)\n"
-           "  --size WxH                window size in pixels (default 540x960)\n"
+           "  --size WxH                window size in pixels, 64 to 8192 a side (default 540x960)\n"
            "  --data-dir DIR            folder for the album, preferences and log\n"
            "  --pictures-dir DIR        folder the photo gallery saves into\n"
            "  --resources DIR           resource folder (default: resources beside the program)\n"
@@ -72,7 +75,7 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
         } else if (arg == "--size") {
             std::string v;
             if (!take(v)) return fail("--size needs a value WxH");
-            if (!parse_size(v, o.width, o.height)) return fail("--size: not a window size WxH (64 to 16384): " + v);
+            if (!parse_size(v, o.width, o.height)) return fail("--size: not a window size WxH (64 to " + std::to_string(kMaxWindowSide) + " a side): " + v);
         } else if (arg == "--data-dir") {
             if (!take(o.data_dir)) return fail("--data-dir needs a folder");
         } else if (arg == "--pictures-dir") {

@@ -1,9 +1,14 @@
 #include "app/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/Engine.h"
@@ -53,14 +58,33 @@ bool to_int(const std::string& s, long& out) {
 }  // namespace
 
 bool Script::load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the script " + file.string();
+    // Read by hand: a stream takes a folder or a failing read for an empty script.
+    auto refuse = [&](const std::string& why) {
+        if (error) *error = "cannot read the script " + file.string() + ": " + why;
         return false;
+    };
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return refuse("it is a folder");
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return load_text(ss.str(), error);
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::string why = std::strerror(errno);
+            ::close(fd);
+            return refuse(why);
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return load_text(text, error);
 }
 
 bool Script::load_text(const std::string& text, std::string* error) {

@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine,
                                            std::vector<std::string>{"--clock", "yesterday"},
                                            std::vector<std::string>{"--gallery-permission", "maybe"},
                                            std::vector<std::string>{"--data-dir"}, std::vector<std::string>{"--headless=yes"},
-                                           std::vector<std::string>{"--script", "/no/such/script.txt"}));
+                                           std::vector<std::string>{"--script", "/no/such/script.txt"},
+                                           std::vector<std::string>{"--size", "8193x960"},
+                                           std::vector<std::string>{"--size", "540x16384"},
+                                           // Found by the run: a folder, a file whose read fails, no resources.
+                                           std::vector<std::string>{"--script", "/"},
+                                           std::vector<std::string>{"--script", "/proc/self/mem"},
+                                           std::vector<std::string>{"--resources", "/no/such/folder"}));
 
 int run_game(const std::string& args, std::string* err) {
     testing_support::TempDir dir;
@@ -60,6 +66,22 @@ int run_game(const std::string& args, std::string* err) {
     ss << in.rdbuf();
     *err = ss.str();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, TheLargestWindowIs8192ASide) {
+    auto p = app::parse_command_line({"--size", "8192x8192"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.options.width, 8192);
+    EXPECT_EQ(app::parse_command_line({"--size", "8193x8192"}).error, "--size: not a window size WxH (64 to 8192 a side): 8193x8192");
+}
+
+TEST(CommandLine, AFolderAsScriptOrNoResourcesIsOneLineAndCode2) {
+    testing_support::TempDir dir;
+    std::string err;
+    EXPECT_EQ(run_game("--headless --data-dir " + (dir / "d").string() + " --script " + dir.path().string(), &err), 2);
+    EXPECT_EQ(err, "doll-makeover: cannot read the script " + dir.path().string() + ": it is a folder\n");
+    EXPECT_EQ(run_game("--headless --data-dir " + (dir / "d").string() + " --resources " + (dir / "none").string(), &err), 2);
+    EXPECT_EQ(err, "doll-makeover: no resource folder at " + (dir / "none").string() + " (see --resources in --help)\n");
 }
 
 TEST(CommandLine, TheProgramRefusesAnUnknownOptionWithOneLine) {
