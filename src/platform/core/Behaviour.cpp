@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
 namespace rt {
@@ -16,6 +17,8 @@ RoutineHandle Behaviour::start_routine(Routine routine) {
     if (!h) return {};
     if (object().destroyed() || !object().active()) {
         h.destroy();  // a hidden or destroyed object runs no routine
+        log(class_name() + ": a routine started on " + object().name() + " does not run: the object is " +
+            (object().destroyed() ? "destroyed" : "hidden"));
         return {};
     }
     routines_.push_back(std::make_unique<Running>());

@@ -19,6 +19,7 @@ Object& Object::add_child(std::string name) {
     Object& ref = *child;
     children_.push_back(std::move(child));
     ref.attach(this, scene_, engine_);
+    ref.kept_ = kept_;  // a child of a kept object is kept with it and is live at once
     touch();
     return ref;
 }

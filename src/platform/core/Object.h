@@ -72,7 +72,7 @@ public:
     void destroy();
     bool destroyed() const { return destroyed_; }
 
-    // Root objects only: carried over every later scene load.
+    // Root objects only: carried over every later scene load with its children, those added later too.
     void keep_over_loads();
     bool kept() const { return kept_; }
 

@@ -94,3 +94,18 @@ TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsIt) {
     EXPECT_FALSE(h.running());
     EXPECT_TRUE(rt::log_contains("Waiter: error in routine: lost the brush"));
 }
+
+TEST_F(RoutineTest, ARoutineStartedOnAHiddenOrDestroyedObjectIsLoggedAndDoesNotRun) {
+    rt::capture_log(true);
+    w->object().hide();
+    auto hidden = w->start_routine(w->forever());
+    EXPECT_FALSE(hidden.running());
+    EXPECT_TRUE(w->woke.empty());
+    EXPECT_TRUE(rt::log_contains("Waiter: a routine started on W does not run: the object is hidden"));
+    w->object().show();
+    w->object().destroy();
+    EXPECT_FALSE(w->start_routine(w->forever()).running());
+    EXPECT_TRUE(rt::log_contains("Waiter: a routine started on W does not run: the object is destroyed"));
+    frames(2);
+    EXPECT_TRUE(w->woke.empty());
+}

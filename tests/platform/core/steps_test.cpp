@@ -166,3 +166,44 @@ TEST(Steps, KeptObjectsSurviveLoadsAndRunFirst) {
     EXPECT_EQ(j, (Journal{"Manager-One:frame", "Two:frame"}));
     EXPECT_EQ(engine.kept_objects().size(), 1u);
 }
+
+TEST(Steps, AChildAddedToAKeptObjectIsCreatedAtOnceAndKeptWithIt) {
+    Journal j;
+    rt::Engine engine = make_engine();
+    rt::Object* manager = nullptr;
+    auto scene = [&](const std::string& tag) {
+        return [&, tag](rt::Scene& s) {
+            s.add_root(tag).add<Recorder>(j, tag);
+            if (manager) return;
+            manager = &s.add_root("Manager");
+            manager->add<Recorder>(j, "Manager").when_created = [](Recorder& r) { r.object().keep_over_loads(); };
+        };
+    };
+    engine.set_build_list({{"One", scene("One")}, {"Two", scene("Two")}});
+    engine.load_scene_now(0);
+    engine.step();
+
+    // A sound object made by the manager while the game runs, as a click makes one.
+    j.clear();
+    rt::Object& sfx = manager->add_child("Sfx");
+    sfx.add<Recorder>(j, "Sfx");
+    EXPECT_EQ(j, (Journal{"Sfx:create", "Sfx:enable"})) << "created in the frame it was added";
+    EXPECT_TRUE(sfx.kept());
+    rt::Object& grandchild = sfx.add_child("Echo");
+    EXPECT_TRUE(grandchild.kept());
+
+    engine.load_scene(1);
+    engine.step();
+    engine.step();
+    ASSERT_EQ(manager->child("Sfx"), &sfx);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Sfx:destroy"), 0);
+    EXPECT_NE(std::find(j.begin(), j.end(), "Two:frame"), j.end());
+
+    // Hidden and shown again after the load, it comes back like any kept object.
+    j.clear();
+    sfx.hide();
+    sfx.show();
+    EXPECT_EQ(j, (Journal{"Sfx:disable", "Sfx:enable"}));
+    engine.step();
+    EXPECT_NE(std::find(j.begin(), j.end(), "Sfx:frame"), j.end());
+}
