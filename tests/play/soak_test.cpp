@@ -1,0 +1,392 @@
+// The soak: random play over the real game, headless, from a fixed seed. Taps on whatever is shown
+// (and anywhere), drags, back presses, photos, pauses, and now and then the game closed and started
+// again on the same data. After every action the doll and the album keep their rules, no step fails,
+// no half-written or moved-aside file appears, every photo is a whole picture and the player always
+// has something to tap.
+//
+//   DM_SOAK_SEED=N       the seed (default 1); a failure names it with the actions that led there
+//   DM_SOAK_SECONDS=S    how long to play (default 25 s on the sanitizer build, 8 s otherwise)
+//
+// A long run: DM_SOAK_SECONDS=1800 DM_SOAK_SEED=7 build/asan/soak_tests (see the README).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "album/LoadBox.h"
+#include "doll/CharacterInit.h"
+#include "doll/ResourcePaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/device/Gallery.h"
+#include "platform/media/Png.h"
+#include "platform/sdl/Backend.h"
+#include "platform/store/DataFolders.h"
+#include "platform/store/Files.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputFeed.h"
+#include "platform/ui/PointerTarget.h"
+#include "scenes/Scenes.h"
+#include "support/TempDir.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DM_SOAK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DM_SOAK_SANITIZED 1
+#endif
+#endif
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kFps = 24;
+constexpr int kWidth = 540, kHeight = 960;
+constexpr int kStrandedFrames = kFps * 20;  // longer than any transition or advert without a control
+
+long env_number(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// One run of the game on a data folder that outlives it, as a player closing and opening the game.
+class Session {
+public:
+    Session(const fs::path& data, const fs::path& pictures) {
+        rt::set_data_dir(data);
+        rt::set_pictures_dir(pictures);
+        rt::files::ensure_folder(data);
+        CharacterInit::Personaj = std::make_shared<Character>();  // a new process starts with a blank doll
+        prefs_ = std::make_unique<rt::Prefs>(data / "prefs.json");
+        rt::Prefs::install(prefs_.get());
+        rt::EngineOptions eo;
+        eo.resources = DM_TEST_RESOURCES;
+        eo.fixed_step = true;
+        engine_ = std::make_unique<rt::Engine>(eo);
+        engine_->add_tick_hook([p = prefs_.get()](double now) { p->tick(now); });
+        engine_->add_shutdown_hook([p = prefs_.get()] { p->save(); });
+        backend_ = std::make_unique<sdl::Backend>(*engine_, sdl::BackendOptions{true, kWidth, kHeight, "soak"});
+        engine_->set_build_list(scenes::build_list());
+        engine_->set_target_fps(kFps);
+        engine_->load_scene_now(0);
+    }
+    ~Session() {
+        backend_.reset();
+        engine_.reset();
+        rt::Prefs::install(nullptr);
+        prefs_.reset();
+    }
+    rt::Engine& engine() { return *engine_; }
+    ui::InputFeed& feed() { return backend_->feed(); }
+
+private:
+    std::unique_ptr<rt::Prefs> prefs_;
+    std::unique_ptr<rt::Engine> engine_;
+    std::unique_ptr<sdl::Backend> backend_;
+};
+
+// What a run did, for the closing line.
+struct Figures {
+    long actions = 0, taps = 0, drags = 0, backs = 0, photos = 0, waits = 0, restarts = 0;
+    std::uint64_t frames = 0;
+    std::size_t pictures = 0, most_dolls = 0;
+    std::map<std::string, long> scenes;  // frames spent in each scene
+};
+
+class Soak {
+public:
+    Soak(std::uint64_t seed) : seed_(seed), rng_(seed) {
+        session_ = std::make_unique<Session>(data(), pictures());
+    }
+
+    // Plays one random action and waits until its input is played; the text says what it was.
+    std::string act() {
+        rt::Engine& e = session_->engine();
+        ui::InputFeed& feed = session_->feed();
+        float k = e.screen().scale();
+        std::string what;
+        int roll = pick(100);
+        if (roll < 40) {
+            rt::Object* o = random_target();
+            if (!o) return act_wait();
+            what = "tap " + path_of(*o);
+            feed.tap(o->screen_rect().centre());
+            ++figures_.taps;
+        } else if (roll < 52) {
+            rt::Vec2 p = random_point();
+            what = "tap at " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
+            feed.tap(p);
+            ++figures_.taps;
+        } else if (roll < 62) {
+            // Forward: what moves the game on, so every scene is reached.
+            rt::Object* o = forward_button();
+            if (!o) return act_wait();
+            what = "tap " + path_of(*o);
+            feed.tap(o->screen_rect().centre());
+            ++figures_.taps;
+        } else if (roll < 74) {
+            rt::Object* o = random_target();
+            rt::Vec2 from = o ? o->screen_rect().centre() : random_point();
+            rt::Vec2 by{(pick(1201) - 600.0f) * k, (pick(1201) - 600.0f) * k};
+            int steps = 2 + pick(11);
+            what = "drag " + (o ? path_of(*o) : std::string("(a point)")) + " by " + std::to_string(int(by.x)) + "," +
+                   std::to_string(int(by.y));
+            feed.drag(from, by, steps);
+            ++figures_.drags;
+        } else if (roll < 80) {
+            what = "back";
+            feed.back();
+            ++figures_.backs;
+        } else if (roll < 88) {
+            rt::Object* photo = e.find("BtnPhoto");
+            if (!photo) return act_wait();
+            what = "photo";
+            feed.tap(photo->screen_rect().centre());
+            ++figures_.photos;
+        } else if (roll < 99) {
+            return act_wait();
+        } else {
+            what = "close the game and start it again";
+            session_.reset();
+            device::set_gallery_permission_mode(kPermissions[pick(4)]);
+            session_ = std::make_unique<Session>(data(), pictures());
+            ++figures_.restarts;
+        }
+        settle();
+        ++figures_.actions;
+        return what;
+    }
+
+    // The first rule broken after the last action, or empty.
+    std::string broken() {
+        rt::Engine& e = session_->engine();
+        for (const auto& line : rt::captured_log())
+            if (line.find(": error in ") != std::string::npos || line.find("is not set") != std::string::npos)
+                return "a step failed: " + line;
+        rt::capture_log(true);  // read lines are dropped
+
+        static const std::set<std::string> scenes{"Cover", "LS", "Makeup", "Makeup2", "Dressup", "Cutie"};
+        if (!scenes.count(e.active_scene_name())) return "no scene of the game is shown: '" + e.active_scene_name() + "'";
+
+        if (!CharacterInit::Personaj) return "there is no current doll";
+        if (auto why = doll_rules(*CharacterInit::Personaj); !why.empty()) return "the current doll: " + why;
+        if (auto why = album_rules(); !why.empty()) return "the album: " + why;
+        if (auto why = folder_rules(); !why.empty()) return why;
+
+        if (usable_button_shown()) stranded_for_ = 0;
+        else if ((stranded_for_ += frames_of_last_action_) > kStrandedFrames)
+            return "nothing to tap for " + std::to_string(stranded_for_ / kFps) + " s";
+        return {};
+    }
+
+    std::uint64_t seed() const { return seed_; }
+    Figures& figures() { return figures_; }
+
+private:
+    static constexpr const char* kPermissions[4] = {"granted", "denied", "ask-grant", "ask-deny"};
+
+    fs::path data() const { return dir_ / "data"; }
+    fs::path pictures() const { return dir_ / "pictures"; }
+
+    int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+
+    std::string act_wait() {
+        int n = 1 + pick(2 * kFps);
+        session_->feed().idle(n);
+        settle();
+        ++figures_.waits;
+        ++figures_.actions;
+        return "wait " + std::to_string(n) + " frames";
+    }
+
+    void settle() {
+        rt::Engine& e = session_->engine();
+        std::uint64_t before = e.frame_count();
+        while (!session_->feed().empty()) step();
+        step();
+        frames_of_last_action_ = static_cast<long>(e.frame_count() - before);
+        if (e.quitting()) {  // the game closed itself: the player opens it again
+            session_.reset();
+            session_ = std::make_unique<Session>(data(), pictures());
+            ++figures_.restarts;
+        }
+    }
+    void step() {
+        rt::Engine& e = session_->engine();
+        e.step();
+        ++figures_.frames;
+        ++figures_.scenes[e.active_scene_name()];
+    }
+
+    // Shown objects a finger can hit, buttons or not (locked ones are tapped by children too).
+    rt::Object* random_target() {
+        std::vector<rt::Object*> hits;
+        session_->engine().each_object([&](rt::Object& o) {
+            if (!o.active() || o.destroyed()) return;
+            for (auto& c : o.components())
+                if (auto* t = dynamic_cast<ui::PointerTarget*>(c.get()); t && t->receives_pointer()) {
+                    hits.push_back(&o);
+                    return;
+                }
+        });
+        return hits.empty() ? nullptr : hits[pick(static_cast<int>(hits.size()))];
+    }
+    rt::Object* forward_button() {
+        std::vector<rt::Object*> shown;
+        for (const char* name : {"BtnStart", "BtnNext", "BtnFinish", "BtnPlay", "Level1", "Level2", "Level3", "Level4",
+                                 "Level5", "Items/#0", "Items/#1", "Items/#2"})
+            if (rt::Object* o = session_->engine().find(name)) shown.push_back(o);
+        return shown.empty() ? nullptr : shown[pick(static_cast<int>(shown.size()))];
+    }
+    rt::Vec2 random_point() { return {static_cast<float>(pick(kWidth)), static_cast<float>(pick(kHeight))}; }
+
+    static std::string path_of(const rt::Object& o) {
+        std::string p = o.name();
+        for (const rt::Object* up = o.parent(); up; up = up->parent()) p = up->name() + "/" + p;
+        return p;
+    }
+
+    bool usable_button_shown() {
+        bool any = false;
+        session_->engine().each_object([&](rt::Object& o) {
+            if (any || !o.active() || o.destroyed()) return;
+            if (auto* b = o.get<ui::Button>(); b && b->interactable()) any = true;
+        });
+        return any;
+    }
+
+    std::string doll_rules(const Character& d) {
+        for (const auto& f : kCharacterFields)
+            if (d.*f.member < 0 || d.*f.member > 99) return std::string(f.name) + " = " + std::to_string(d.*f.member);
+        if (d.MakeupGene != 0) return "lashes are never chosen";
+        if (d.Rochii && (d.Bluza || d.Fusta || d.Pantaloni)) return "a dress worn with separates";
+        if (d.Fusta && d.Pantaloni) return "a skirt worn with trousers";
+        // Every garment chosen has its picture.
+        rt::Resources& res = session_->engine().resources();
+        const std::pair<int, std::string> worn[] = {
+            {d.Rochii, paths::body::dress(d.Rochii)},     {d.Bluza, paths::body::blouse(d.Bluza)},
+            {d.Fusta, paths::body::skirt(d.Fusta)},       {d.Pantaloni, paths::body::trousers(d.Pantaloni)},
+            {d.Pantofi, paths::body::shoes(d.Pantofi)},   {d.Coafura, paths::body::hair(d.Coafura)},
+            {d.Coliere, paths::body::necklace(d.Coliere)}, {d.Poseta, paths::body::handbag(d.Poseta)}};
+        for (const auto& [value, sprite] : worn)
+            if (value && !res.file(sprite, ".png")) return "no picture " + sprite;
+        return {};
+    }
+
+    std::string album_rules() {
+        if (LoadBox::S.Poze.size() > 11) return "the viewer holds " + std::to_string(LoadBox::S.Poze.size()) + " dolls";
+        std::error_code ec;
+        fs::path file = data() / "Saves.json";
+        std::size_t dolls = 0;
+        if (fs::exists(file, ec)) {
+            auto text = rt::files::read_text(file);
+            if (!text) return "Saves.json cannot be read";
+            auto j = nlohmann::json::parse(*text, nullptr, false);
+            if (j.is_discarded() || !j.is_object() || !j.contains("Poze") || !j["Poze"].is_array())
+                return "Saves.json is not an album: " + text->substr(0, 200);
+            dolls = j["Poze"].size();
+            if (dolls > 11) return std::to_string(dolls) + " dolls kept, more than 11";
+            for (std::size_t i = 0; i < dolls; ++i) {
+                const auto& doll = j["Poze"][i];
+                if (!doll.is_object() || doll.size() != kCharacterFields.size()) return "doll " + std::to_string(i) + " is not whole";
+                Character c;
+                for (const auto& f : kCharacterFields) {
+                    if (!doll.contains(f.name) || !doll[std::string(f.name)].is_number_integer())
+                        return "doll " + std::to_string(i) + " has no " + std::string(f.name);
+                    c.*f.member = doll[std::string(f.name)].get<std::int32_t>();
+                }
+                if (auto why = doll_rules(c); !why.empty()) return "doll " + std::to_string(i) + ": " + why;
+            }
+        }
+        // One action files one doll or deletes one, never more: nothing filed is lost on the way.
+        if (dolls + 1 < dolls_ || dolls > dolls_ + 1)
+            return "went from " + std::to_string(dolls_) + " to " + std::to_string(dolls) + " dolls in one action";
+        dolls_ = dolls;
+        figures_.most_dolls = std::max(figures_.most_dolls, dolls);
+        return {};
+    }
+
+    // Only the game's own files, whole: no temporary left, nothing moved aside, every photo a picture.
+    std::string folder_rules() {
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(data(), ec)) {
+            std::string name = e.path().filename().string();
+            if (name != "Saves.json" && name != "prefs.json") return "a stray file in the data folder: " + name;
+        }
+        for (auto& e : fs::recursive_directory_iterator(pictures(), ec)) {
+            if (!e.is_regular_file()) continue;
+            std::string name = e.path().filename().string();
+            if (seen_pictures_.count(name)) continue;
+            if (e.path().extension() != ".png") continue;  // a photo still being written is no picture yet
+            auto pic = media::read_png(e.path());
+            if (!pic) return "a photo that is no whole picture: " + name;
+            seen_pictures_.insert(name);
+            figures_.pictures = seen_pictures_.size();
+        }
+        return {};
+    }
+
+    testing_support::TempDir dir_;
+    std::uint64_t seed_;
+    std::mt19937_64 rng_;
+    std::unique_ptr<Session> session_;
+    Figures figures_;
+    std::size_t dolls_ = 0;
+    long stranded_for_ = 0, frames_of_last_action_ = 0;
+    std::set<std::string> seen_pictures_;
+};
+
+}  // namespace
+
+TEST(Soak, RandomPlayKeepsTheDollTheAlbumAndThePlayerWhole) {
+#ifdef DM_SOAK_SANITIZED
+    const long seconds = env_number("DM_SOAK_SECONDS", 25);
+#else
+    const long seconds = env_number("DM_SOAK_SECONDS", 8);
+#endif
+    const auto seed = static_cast<std::uint64_t>(env_number("DM_SOAK_SEED", 1));
+    rt::log_to_stderr(false);
+    rt::capture_log(true);
+    std::vector<std::string> opened;
+    device::testing::set_url_opener([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    device::set_gallery_permission_mode("granted");
+
+    Soak soak(seed);
+    std::deque<std::string> recent;  // the last actions, to replay a failure by hand
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::string failure;
+    while (failure.empty() && std::chrono::steady_clock::now() < end) {
+        recent.push_back(soak.act());
+        if (recent.size() > 25) recent.pop_front();
+        failure = soak.broken();
+    }
+    device::testing::set_url_opener(nullptr);
+    rt::log_to_stderr(true);
+
+    const Figures& f = soak.figures();
+    std::string scenes;
+    for (const auto& [name, frames] : f.scenes) scenes += " " + name + ":" + std::to_string(frames);
+    std::printf("soak: seed %llu, %ld s: %ld actions (%ld taps, %ld drags, %ld backs, %ld photos, %ld waits, %ld restarts), "
+                "%llu frames, %zu photos saved, up to %zu dolls filed, %zu addresses opened; frames by scene:%s\n",
+                static_cast<unsigned long long>(seed), seconds, f.actions, f.taps, f.drags, f.backs, f.photos, f.waits,
+                f.restarts, static_cast<unsigned long long>(f.frames), f.pictures, f.most_dolls, opened.size(),
+                scenes.c_str());
+    if (!failure.empty()) {
+        std::string trail;
+        for (const auto& a : recent) trail += "\n  " + a;
+        FAIL() << "seed " << seed << ", after action " << f.actions << ": " << failure << "\nthe last actions:" << trail;
+    }
+}
