@@ -1,5 +1,6 @@
 #include "platform/store/Prefs.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +50,10 @@ void Prefs::load() {
     for (auto& [key, v] : doc.items()) {
         if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)
             values_[key] = static_cast<int>(v.get<long long>());
-        else if (v.is_number_float() || v.is_number())
+        else if (v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= FLT_MAX)
             values_[key] = static_cast<float>(v.get<double>());
+        else if (v.is_number())
+            log("prefs: ignoring key " + key + ": " + v.dump() + " is beyond a float");
         else if (v.is_string())
             values_[key] = v.get<std::string>();
         else
