@@ -6,7 +6,9 @@
 #
 # Each target starts from its seeds in fuzz/corpus/<target>/ (never written to) and keeps what it
 # finds in $FUZZ_OUT/fuzz-<target>/: corpus/, log.txt and any crash-*, leak-* or timeout-* input.
-# FUZZ_OUT defaults to build/fuzz/runs. Exit code 1 when any target found something.
+# FUZZ_OUT defaults to build/fuzz/runs. FUZZ_BIN names a folder of targets built earlier (copied away
+# for a long run, so rebuilding does not replace them under it); without it the targets are built.
+# Exit code 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,9 +19,12 @@ targets=("$@")
 out=${FUZZ_OUT:-build/fuzz/runs}
 parallel=${FUZZ_JOBS:-$(nproc)}
 
-scripts/deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)" >/dev/null
+bin=${FUZZ_BIN:-build/fuzz/fuzz}
+if [[ -z ${FUZZ_BIN:-} ]]; then
+  scripts/deps.sh
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$(nproc)" >/dev/null
+fi
 
 run_one() {
   local t=$1 dir="$out/fuzz-$1"
@@ -27,7 +32,7 @@ run_one() {
   # -rss_limit_mb: the largest sprite the game accepts takes 256 MB to decode, twice over.
   # Sanitizer reports stop the run and leave the input beside the log.
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
+    "$bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$dir/" "$dir/corpus" "fuzz/corpus/$t" >"$dir/log.txt" 2>&1 && echo 0 >"$dir/status" ||
     echo $? >"$dir/status"
 }
