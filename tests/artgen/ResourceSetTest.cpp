@@ -259,6 +259,23 @@ TEST(Sounds, AreSixteenBitPcmAt44100) {
     }
 }
 
+// The short effects last what their moment needs, are mono and fade out instead of ending in a click.
+TEST(Sounds, EffectsHaveTheirLengthAndEndInSilence) {
+    struct T {
+        std::string_view path;
+        double seconds;
+    };
+    for (auto [path, seconds] : {T{art::kClick, 0.09}, T{art::kAgeGateButton, 0.25}, T{art::kShutter, 0.3},
+                                 T{art::kLockedTap, 0.2}}) {
+        std::optional<Wav> w = read_wav(kRes / (std::string(path) + ".wav"));
+        ASSERT_TRUE(w) << path;
+        EXPECT_EQ(w->channels, 1) << path;
+        EXPECT_NEAR(double(w->samples.size()) / w->rate, seconds, 0.02) << path;
+        ASSERT_FALSE(w->samples.empty()) << path;
+        EXPECT_LT(std::abs(int(w->samples.back())), 300) << path << " ends in a click";
+    }
+}
+
 TEST(Sounds, MusicIsWholeBarsAndLoopsWithoutAJump) {
     std::optional<Wav> w = read_wav(kRes / (std::string(art::kMusic) + ".wav"));
     ASSERT_TRUE(w);

@@ -39,6 +39,7 @@ void face_view(cairo_t* cr, double bx, double by, double bw, double bh, double c
                const std::function<void(cairo_t*)>& fn);
 void job_view(cairo_t* cr, const std::string& path, double bx, double by, double bw, double bh, double max_k = 3.0);
 void little_face(cairo_t* cr, int tone);
+void blank_face(cairo_t* cr);  // the face and hair of the doll a new game starts with
 
 // Sounds.
 bool write_sounds(const std::string& out_dir);

@@ -51,6 +51,15 @@ static void skin_patch(cairo_t* cr, int tone) {
     cairo_new_path(cr);
 }
 
+void blank_face(cairo_t* cr) {
+    draw_head_base(cr, 0);
+    draw_lenses(cr, 0, 0);
+    draw_lashes(cr, 0);
+    draw_brows(cr, 0, 0);
+    draw_lips(cr, 0, 0);
+    draw_hair(cr, 0);
+}
+
 void little_face(cairo_t* cr, int tone) {
     draw_head_base(cr, tone);
     draw_lenses(cr, 0, 0);
