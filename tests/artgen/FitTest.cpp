@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -64,3 +66,63 @@ TEST(Fit, TrousersCoverTheLegsAndTightsUnderThem) {
 }
 
 }  // namespace
+
+// The colour most of a region's pixels are close to (the card behind an icon).
+struct Rgb {
+    double r, g, b;
+};
+Rgb opaque(const uint8_t* p, Rgb under) {
+    const double a = p[3] / 255.0;
+    return {p[0] / 255.0 * a + under.r * (1 - a), p[1] / 255.0 * a + under.g * (1 - a), p[2] / 255.0 * a + under.b * (1 - a)};
+}
+double apart(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+double lum(Rgb c) { return luminance(c.r, c.g, c.b); }
+
+// The share of a region's pixels that stand apart from the region's most common colour, and of those
+// the share that reach 3:1 against it.
+struct Stand {
+    double own = 0, clear = 0;
+};
+Stand stand_out(const std::vector<Rgb>& px) {
+    Rgb bg{1, 1, 1};
+    size_t best = 0;
+    for (size_t i = 0; i < px.size(); i += 37) {
+        size_t near = 0;
+        for (size_t j = 0; j < px.size(); j += 5) near += apart(px[i], px[j]) < 0.12;
+        if (near > best) {
+            best = near;
+            bg = px[i];
+        }
+    }
+    size_t own = 0, clear = 0;
+    for (const Rgb& c : px) {
+        if (apart(c, bg) < 0.12) continue;
+        ++own;
+        clear += contrast(lum(c), lum(bg)) >= 3.0;
+    }
+    return {double(own) / px.size(), own ? double(clear) / own : 0.0};
+}
+
+// Pre-readers find a category by its tab's picture alone: selected or not, the picture's outline at
+// least (a tenth of its pixels) reaches 3:1 against the tab behind it.
+TEST(Fit, TabIconsStandOutFromTheirTabAtThreeToOne) {
+    struct Station {
+        const char* name;
+        int tabs;
+    };
+    for (auto [station, count] : {Station{"Face", 5}, Station{"Makeup", 5}, Station{"Dressup", 11}, Station{"Box", 4}})
+        for (int k = 1; k <= count; ++k)
+            for (std::string_view end : {paths::tabs::kOn, paths::tabs::kOff}) {
+                const std::string path = paths::tabs::prefix(station, k) + std::string(end);
+                const Pixels tab = load(path);
+                if (tab.rgba.empty()) continue;
+                // the picture's box: the middle of the tab
+                std::vector<Rgb> px;
+                for (int y = tab.h / 2 - 50; y < tab.h / 2 + 42; ++y)
+                    for (int x = tab.w / 2 - 50; x < tab.w / 2 + 50; ++x) px.push_back(opaque(tab.at(x, y), {1, 1, 1}));
+                const Stand s = stand_out(px);
+                EXPECT_GE(s.own, 0.08) << path << ": no picture on the tab";
+                EXPECT_GE(s.clear, 0.1) << path << ": only " << int(s.clear * 100)
+                                        << "% of the picture reaches 3:1 against the tab";
+            }
+}

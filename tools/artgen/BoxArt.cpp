@@ -52,12 +52,17 @@ void background(cairo_t* cr, int n) {
             }
             set(cr, hex(0xFFF3B0));
             cairo_fill(cr);
+            // a crescent: the moon's disc with a second disc cut out of it, so the sky shows through
+            cairo_push_group(cr);
             ellipse(cr, 600, 200, 70, 70);
             set(cr, hex(0xFFF3B0));
             cairo_fill(cr);
             ellipse(cr, 630, 180, 62, 62);
-            set(cr, hex(0x4B3C9E));
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
             floor_glow(cr, hex(0xFFD6F5));
             break;
         }

@@ -502,7 +502,8 @@ void draw_body(cairo_t* cr, int tone) {
     for (int side : {-1, 1}) {
         cairo_new_path(cr);
         arm_path(cr, side, 0);
-        fill_vgrad(cr, 560, 810, s, skin_shade(tone));
+        // shaded under the shoulder, the skin's own tone at the wrist where the hand joins
+        fill_vgrad(cr, 560, 800, mix(s, skin_shade(tone), 0.6), s);
         outline(cr, line, 3.5);
         draw_hand(cr, tone, side, false);
     }
@@ -514,7 +515,8 @@ void draw_body(cairo_t* cr, int tone) {
                                {C + side * 2, 830}};
         cairo_new_path(cr);
         smooth_closed(cr, leg);
-        fill_vgrad(cr, 800, 1270, s, skin_shade(tone));
+        // shaded at the hip, the skin's own tone at the ankle where the foot joins
+        fill_vgrad(cr, 800, 1250, skin_shade(tone), s);
         outline(cr, line, 3.5);
         std::vector<Pt> foot = {{C + side * 54, 1258}, {C + side * 60, 1298}, {C + side * 56, 1326},
                                 {C + side * 39, 1336}, {C + side * 22, 1328}, {C + side * 20, 1298},

@@ -106,19 +106,19 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                         draw_hair(c, 0);
                     });
                     break;
-                case 1:
+                case 1:  // the station sets the shape only: bare lips, no lipstick
                     skin_patch(cr, 0);
-                    face_view(cr, in, in - 4, box, box, 0, 200, 60, 60, [n](cairo_t* c) { draw_lips(c, n, 2); });
+                    face_view(cr, in, in - 4, box, box, 0, 200, 60, 60, [n](cairo_t* c) { draw_lips(c, n, 0); });
                     break;
                 case 2:
                     skin_patch(cr, 0);
                     face_view(cr, in, in - 4, box, box, 0, 105, 42, 42, [n](cairo_t* c) { draw_nose(c, 0, n); });
                     break;
-                case 3:
+                case 3:  // the shape only: the eyes' own colour, no coloured lenses
                     skin_patch(cr, 0);
                     face_view(cr, in, in - 4, box, box, 120, 18, 80, 80, [n](cairo_t* c) {
                         draw_eye_whites(c, n, 1);
-                        draw_lenses(c, 1, n, 1);
+                        draw_lenses(c, 0, n, 1);
                         draw_lashes(c, n, 1);
                     });
                     break;
@@ -238,19 +238,26 @@ void tab(cairo_t* cr, Station st, int row, bool on) {
         outline(cr, lighten(c, 0.45), 4);
         cairo_new_path(cr);
     }
+    // The picture at full strength, selected or not, ringed in the station's dark ink like a sticker,
+    // so even a pale item stands out from the card.
     cairo_push_group(cr);
-    double k = on ? 0.62 : 0.5;
+    const double k = on ? 0.62 : 0.54;
     cairo_translate(cr, w / 2 - S * k / 2, h / 2 - 4 - S * k / 2 + (on ? 0 : 4));
     cairo_scale(cr, k, k);
     item_picture(cr, st, row, tab_item(st, row));
-    if (!on) {
-        cairo_identity_matrix(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        set(cr, lighten(c, 0.75), 0.55);
-        cairo_paint(cr);
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    set(cr, darken(c, 0.62));
+    constexpr int kSteps = 16;
+    constexpr double kRing = 3.5;
+    for (int i = 0; i < kSteps; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, kRing * std::cos(i * 2 * M_PI / kSteps), kRing * std::sin(i * 2 * M_PI / kSteps));
+        cairo_mask(cr, picture);
+        cairo_restore(cr);
     }
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, on ? 1.0 : 0.8);
+    cairo_set_source(cr, picture);
+    cairo_paint(cr);
+    cairo_pattern_destroy(picture);
 }
 
 }  // namespace
