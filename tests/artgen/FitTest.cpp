@@ -126,3 +126,42 @@ TEST(Fit, TabIconsStandOutFromTheirTabAtThreeToOne) {
                                         << "% of the picture reaches 3:1 against the tab";
             }
 }
+
+// Brows and lashes show on every skin tone: of each drawing's solid pixels, a good share reaches 3:1
+// against the skin under it (light brows by their outline on light skin, dark ones by their light
+// strands on dark skin).
+TEST(Fit, BrowsAndLashesShowOnEverySkinTone) {
+    constexpr double kGoodShare = 0.2;
+    struct Feature {
+        std::string path;
+        std::string_view layer;
+    };
+    std::vector<Feature> features;
+    for (int shape = 0; shape <= paths::kFaceItems; ++shape) {
+        for (int colour = 0; colour <= paths::kMakeupItems; ++colour)
+            features.push_back({paths::face::brows(shape, colour), "Sprancene"});
+        features.push_back({paths::face::lashes(shape), "Gene"});
+    }
+    for (int tone = 0; tone <= paths::kFaceItems; ++tone) {
+        const Pixels skin = load(paths::face::skin(tone));
+        if (skin.rgba.empty()) continue;
+        const rig::Layer& face = rig::find(rig::kCloseup, "Culoare");
+        for (const Feature& f : features) {
+            const Pixels px = load(f.path);
+            if (px.rgba.empty()) continue;
+            const rig::Layer& l = rig::find(rig::kCloseup, f.layer);
+            int solid = 0, clear = 0;
+            for (int y = 0; y < px.h; ++y)
+                for (int x = 0; x < px.w; ++x) {
+                    if (px.at(x, y)[3] < 128) continue;
+                    const uint8_t* s = skin.at(l.x + x - face.x, l.y + y - face.y);
+                    const Rgb under{s[0] / 255.0, s[1] / 255.0, s[2] / 255.0};
+                    ++solid;
+                    clear += contrast(lum(opaque(px.at(x, y), under)), lum(under)) >= 3.0;
+                }
+            ASSERT_GT(solid, 0) << f.path;
+            EXPECT_GE(double(clear) / solid, kGoodShare)
+                << f.path << " on skin tone " << tone << ": only " << clear * 100 / solid << "% reaches 3:1";
+        }
+    }
+}

@@ -158,6 +158,11 @@ void draw_lashes(cairo_t* cr, int shape, int side_only) {
         tapered(cr, upper, 4, 9);
         fill(cr, kLashColour);
         cairo_new_path(cr);
+        // a glossy sheen along the lash line, so it shows on the darkest skin too
+        std::vector<Pt> sheen(upper.begin() + 2, upper.end() - 1);
+        tapered(cr, sheen, 1.5, 4.5);
+        fill(cr, lighten(kLashColour, 0.62));
+        cairo_new_path(cr);
         for (int k = 0; k < flicks; ++k) {
             double t = 0.62 + 0.36 * k / std::max(1, flicks - 1);
             Pt p = bez(c.i, c.u1, c.u2, c.o, t);
@@ -221,9 +226,14 @@ void draw_eyeshadow(cairo_t* cr, int shape, int shade, int side_only) {
 struct BrowShape {
     double half, arch, peak, w_in, w_out;
 };
-static constexpr BrowShape kBrow[6] = {{62, 18, 0.15, 16, 8}, {66, 30, 0.3, 10, 4},  {60, 4, 0.0, 20, 15},
-                                       {56, 22, 0.0, 9, 7},   {64, 26, 0.35, 18, 7}, {40, 10, 0.0, 19, 12}};
+static constexpr BrowShape kBrow[6] = {{62, 18, 0.15, 18, 10}, {66, 30, 0.3, 14, 8},  {60, 4, 0.0, 22, 16},
+                                       {56, 22, 0.0, 13, 10},  {64, 26, 0.35, 20, 9}, {40, 10, 0.0, 21, 14}};
 
+static double perceived(Rgb c) { return 0.2126 * c.r * c.r + 0.7152 * c.g * c.g + 0.0722 * c.b * c.b; }
+
+// Brows must show on every skin tone, from the lightest to the darkest, though one drawing serves
+// them all: a near-black outline carries them on light and mid skin, and a dark brow gets a light
+// strand along its middle that carries it on the darkest skin (a light brow does that by itself).
 void draw_brows(cairo_t* cr, int shape, int colour, int side_only) {
     const BrowShape& b = kBrow[shape];
     Rgb col = kBrowColour[colour];
@@ -242,7 +252,15 @@ void draw_brows(cairo_t* cr, int shape, int colour, int side_only) {
         cairo_new_path(cr);
         tapered(cr, p, b.w_in, b.w_out);
         fill(cr, col);
-        outline(cr, darken(col, 0.3), 2, 0.6);
+        cairo_new_path(cr);
+        if (perceived(col) < 0.3) {
+            std::vector<Pt> strand(p.begin() + 1, p.end() - 1);
+            tapered(cr, strand, b.w_in * 0.5, b.w_out * 0.5);
+            fill(cr, lighten(col, 0.62));
+            cairo_new_path(cr);
+        }
+        tapered(cr, p, b.w_in, b.w_out);
+        outline(cr, darken(col, 1.0), 3.5);
         cairo_restore(cr);
     });
     cairo_new_path(cr);
