@@ -127,7 +127,7 @@ void background(cairo_t* cr, int n) {
             cloud(cr, 150, 180, 0.9);
             cloud(cr, 600, 300, 0.7);
             cairo_new_path(cr);
-            Rgb castle = hex(0xD9C2FF);
+            Rgb castle = hex(0xB89CF0);
             for (double x : {120.0, 300.0, 460.0, 640.0}) {
                 double top = x == 300 || x == 460 ? 520 : 640;
                 cairo_rectangle(cr, x - 50, top, 100, 1000);

@@ -12,7 +12,7 @@ static Rgb skin_shade(int tone) { return darken(kSkin[tone], 0.16); }
 const Rgb kBrowColour[6] = {hex(0x5B3A29), hex(0x2B1E22), hex(0xD6A95E), hex(0xB0522C), hex(0x8C6C56), hex(0xFF7FB8)};
 const Rgb kLipstick[6] = {hex(0xC4605F), hex(0xE8334E), hex(0xFF5FA8), hex(0xFF8157), hex(0xA82A68), hex(0xB872F5)};
 const Rgb kShadow[6] = {hex(0xE8C0A8), hex(0xFF7DBA), hex(0xA77BFF), hex(0x59B7FF), hex(0xFFB84D), hex(0x4FD6A6)};
-const Rgb kBlush[6] = {hex(0xF2A6A0), hex(0xFF7FAE), hex(0xFF9E7A), hex(0xFF6F61), hex(0xF0507A), hex(0xC58CFF)};
+const Rgb kBlush[6] = {hex(0xF2A6A0), hex(0xFF7FAE), hex(0xFFA05A), hex(0xFF6F61), hex(0xF0507A), hex(0xC58CFF)};
 const Rgb kIris[6] = {hex(0x7A4B2A), hex(0x3E9BFF), hex(0x3DBE6A), hex(0xC98A2E), hex(0x7F96AE), hex(0x9B5CF0)};
 static const Rgb kLashColour = hex(0x35202E);
 
@@ -430,9 +430,14 @@ void draw_blush(cairo_t* cr, int n, int side_only) {
                 ellipse(cr, cx, cy, 52, 40);
                 fill_rgrad(cr, cx, cy, 52, c, c, n == 0 ? 0.25 : 0.6, 0.0);
                 break;
-            case 2:
-                ellipse(cr, cx, cy, 62, 34);
-                fill_rgrad(cr, cx, cy, 62, c, c, 0.65, 0.0);
+            case 2:  // a swept stroke up towards the temple
+                cairo_save(cr);
+                cairo_translate(cr, cx, cy - 6);
+                cairo_rotate(cr, side * -0.45);
+                cairo_scale(cr, 1.0, 0.42);
+                ellipse(cr, 0, 0, 70, 70);
+                fill_rgrad(cr, 0, 0, 70, c, c, 0.9, 0.0);
+                cairo_restore(cr);
                 break;
             case 3:
                 ellipse(cr, cx, cy, 50, 42);
@@ -703,7 +708,7 @@ static const HairStyle kHair[21] = {
     {Back::Curly, Fringe::Curly, 0x2E2433, 0},              // 6
     {Back::TwinBuns, Fringe::Straight, 0xFF8CC6, 0xFFFFFF},  // 7
     {Back::Braids, Fringe::Middle, 0xB4532A, 0x6EE7B7},     // 8
-    {Back::Wavy, Fringe::Side, 0xF7DC8A, 0},                // 9
+    {Back::Wavy, Fringe::Side, 0xE8A0A8, 0x4FB8FF},         // 9
     {Back::Pixie, Fringe::Side, 0x7A4A2A, 0xFF6FA8},        // 10
     {Back::Long, Fringe::Straight, 0xB59CFF, 0xFFFFFF},     // 11
     {Back::SideBraid, Fringe::Side, 0xF2C35B, 0xFF4F9A},    // 12

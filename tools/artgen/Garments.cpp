@@ -399,9 +399,9 @@ static void trousers(cairo_t* cr, int idx) {
                                  {1120, 84, 82},   // capri
                                  {900, 104, 94}};  // shorts
     const Cut& c = kCuts[idx % 6];
-    // Two pairs of jeans (a mid and a light wash); every other pair has its own colour and pattern.
+    // Two pairs of jeans (blue and black denim); every other pair has its own colour and pattern.
     const bool denim = idx == 0 || idx == 9;
-    Rgb base = idx == 0 ? hex(0x4A6FE3) : idx == 9 ? hex(0x8FB6F2) : colour_of(idx, 11);
+    Rgb base = idx == 0 ? hex(0x4A6FE3) : idx == 9 ? hex(0x3B3B58) : colour_of(idx, 11);
     Rgb acc = accent_for(base, idx);
     Pattern p = denim ? Pattern::Plain : pattern_of(idx, 2);
     double knee = std::min(1040.0, c.hem - 20);
@@ -579,7 +579,8 @@ static void shoes(cairo_t* cr, int idx) {
     // 0 flats, 1 mary janes, 2 sneakers, 3 ankle boots, 4 tall boots, 5 sandals, 6 rain boots,
     // 7 fluffy slippers, 8 ballet slippers, 9 platform wedges
     const int kind = idx % 10;
-    Rgb base = colour_of(idx, 17), acc = accent_for(base, idx);
+    // the second ten repeat the first ten's shapes in other colours
+    Rgb base = colour_of(idx, idx < 10 ? 17 : 14), acc = accent_for(base, idx);
     if (idx >= 10) acc = colour_of(idx, 4);
     for (int side : {-1, 1}) {
         const double fx = C + side * 39;
@@ -710,7 +711,7 @@ static void shoes(cairo_t* cr, int idx) {
             }
             case 9:
                 toe_cap(1278);
-                cloth(cr, base, pattern_of(idx, 3), acc, 1278, 1330, 0.5);
+                cloth(cr, base, pattern_of(idx, idx < 10 ? 3 : 8), acc, 1278, 1330, 0.5);
                 cairo_new_path(cr);
                 cairo_move_to(cr, fx - 28, 1332);
                 cairo_line_to(cr, fx + 28, 1332);
@@ -730,7 +731,7 @@ static void jacket(cairo_t* cr, int idx) {
     const int kind = idx % 7;
     static const double kLen[4] = {790, 860, 740, 940};
     Rgb base = kind == 1 ? hex(0x6C8EF5) : colour_of(idx, 9);
-    if (kind == 6) base = colour_of(idx, 18);
+    if (kind == 6) base = idx == 6 ? hex(0xFFD43B) : colour_of(idx, 18);  // the first raincoat is yellow
     Rgb acc = accent_for(base, idx);
     Pattern p = (kind == 2 || kind == 5) ? pattern_of(idx, 5) : Pattern::Plain;
     double hem = kind == 4 ? 640 : kLen[(idx + 1) % 4];
@@ -835,7 +836,7 @@ static void jacket(cairo_t* cr, int idx) {
 }
 
 static void necklace(cairo_t* cr, int idx) {
-    // 0 pearls, 1 heart pendant, 2 star pendant, 3 choker, 4 flower beads, 5 double chain,
+    // 0 pearls (white, then lilac with a heart), 1 heart pendant, 2 star pendant, 3 choker, 4 flower beads, 5 double chain,
     // 6 locket, 7 bow, 8 gem drop, 9 candy beads
     const int kind = idx % 10;
     static const Rgb kGold = hex(0xF2C14E), kSilver = hex(0xDCE3EE);
@@ -860,15 +861,21 @@ static void necklace(cairo_t* cr, int idx) {
             p.x = xx;
             cairo_new_path(cr);
             ellipse(cr, p.x, p.y, r, r);
-            Rgb c = colourful ? kPal[(i * 3 + idx) % 20] : hex(0xFFF8F0);
+            Rgb c = colourful ? kPal[(i * 3 + idx) % 20] : idx < 10 ? hex(0xFFF8F0) : hex(0xC8A2FF);
             fill_rgrad(cr, p.x - r * 0.3, p.y - r * 0.3, r * 1.3, lighten(c, 0.6), c);
             outline(cr, darken(c, 0.4), 1.8);
         }
         cairo_new_path(cr);
     };
     switch (kind) {
-        case 0:
-            beads(dip, 6.5, false);
+        case 0:  // white pearls; the second string is of pink pearls with a heart
+            beads(dip, idx < 10 ? 6.5 : 8, false);
+            if (idx >= 10) {
+                heart(cr, C, dip + 20, 30);
+                fill_rgrad(cr, C - 5, dip + 14, 20, lighten(metal, 0.5), metal);
+                outline(cr, darken(metal, 0.45), 2.5);
+                cairo_new_path(cr);
+            }
             break;
         case 1:
         case 6:
@@ -940,8 +947,14 @@ static void necklace(cairo_t* cr, int idx) {
             outline(cr, darken(gem, 0.45), 2.5);
             cairo_new_path(cr);
             break;
-        case 9:
+        case 9:  // candy beads, the second string with a big star
             beads(dip, 7.5, true);
+            if (idx >= 10) {
+                star(cr, C, dip + 22, 20, 9, 5);
+                fill(cr, hex(0xFFD43B));
+                outline(cr, darken(hex(0xFFD43B), 0.45), 2.5);
+                cairo_new_path(cr);
+            }
             break;
     }
 }
@@ -949,8 +962,9 @@ static void necklace(cairo_t* cr, int idx) {
 static void handbag(cairo_t* cr, int idx) {
     // the bag hangs from the left hand of the doll (right of the picture) at (C + 133, 828)
     const int kind = idx % 10;
-    Rgb base = colour_of(idx, 15), acc = accent_for(base, idx);
-    Pattern p = pattern_of(idx, 6);
+    // the second ten repeat the first ten's shapes in other colours and patterns
+    Rgb base = colour_of(idx, idx < 10 ? 15 : 4), acc = accent_for(base, idx);
+    Pattern p = pattern_of(idx, idx < 10 ? 6 : 1);
     const double hx = C + 133, hy = 822;
     const double bx = hx + 4, top = 872;
     auto handle = [&](double l, double r, double t) {

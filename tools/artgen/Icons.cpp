@@ -149,7 +149,11 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                     break;
                 case 3:
                     skin_patch(cr, 0);
-                    face_view(cr, in, in - 4, box, box, 165, 125, 70, 70, [n](cairo_t* c) { draw_blush(c, n, 1); });
+                    // twice over: on a small card a blush needs more colour than on a cheek
+                    face_view(cr, in, in - 4, box, box, 165, 125, 70, 70, [n](cairo_t* c) {
+                        draw_blush(c, n, 1);
+                        draw_blush(c, n, 1);
+                    });
                     break;
                 default:
                     skin_patch(cr, 0);
