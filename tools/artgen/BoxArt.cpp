@@ -48,6 +48,7 @@ void background(cairo_t* cr, int n) {
             cairo_new_path(cr);
             for (int i = 0; i < 40; ++i) {
                 double x = std::fmod(i * 173.3, W), y = std::fmod(i * 311.7, H * 0.8);
+                if (std::hypot(x - 600, y - 200) < 95) continue;  // none touching the moon
                 star(cr, x, y, 6 + (i % 3) * 4, 3 + (i % 3) * 1.5, 5);
             }
             set(cr, hex(0xFFF3B0));
@@ -91,6 +92,7 @@ void background(cairo_t* cr, int n) {
         }
         case 3: {  // beach
             fill_vgrad(cr, 0, H, hex(0x8FD8FF), hex(0xD8F4FF));
+            cairo_new_path(cr);  // the sun on its own, not over the whole sky
             ellipse(cr, 160, 200, 80, 80);
             set(cr, hex(0xFFE066));
             cairo_fill(cr);
