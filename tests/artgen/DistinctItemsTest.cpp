@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -137,30 +137,33 @@ std::vector<Menu> menus() {
     return v;
 }
 
-TEST(DistinctItems, EveryPairOfAMenusItemsDiffersInAGoodShareOfItsPixelsAtPhoneSize) {
-    for (const Menu& menu : menus()) {
-        std::vector<std::string> paths = menu.items();
-        std::vector<Small> views;
-        for (const std::string& p : paths) {
-            views.push_back(phone_view(p));
-            ASSERT_FALSE(views.back().cells.empty()) << "cannot read " << p;
-        }
-        for (const Small& v : views) ASSERT_EQ(v.cells.size(), views[0].cells.size()) << menu.name;
-        const std::vector<Cell> bg = shared_background(views);
-        double least = 1.0;
-        std::string least_pair;
-        for (size_t i = 0; i < views.size(); ++i)
-            for (size_t j = i + 1; j < views.size(); ++j) {
-                const double s = share_different(views[i], views[j], bg);
-                EXPECT_GE(s, kGoodShare) << menu.name << ": items " << i + 1 << " and " << j + 1 << " look alike ("
-                                         << int(s * 100) << "% of their pixels differ)";
-                if (s < least) {
-                    least = s;
-                    least_pair = std::to_string(i + 1) + "/" + std::to_string(j + 1);
-                }
-            }
-        std::printf("%-40s least %3d%% (%s)\n", menu.name, int(least * 100), least_pair.c_str());
+void PrintTo(const Menu& m, std::ostream* os) { *os << m.name; }
+
+class DistinctItems : public ::testing::TestWithParam<Menu> {};
+
+TEST_P(DistinctItems, EveryPairDiffersInAGoodShareOfItsPixelsAtPhoneSize) {
+    const Menu& menu = GetParam();
+    const std::vector<std::string> paths = menu.items();
+    std::vector<Small> views;
+    for (const std::string& p : paths) {
+        views.push_back(phone_view(p));
+        ASSERT_FALSE(views.back().cells.empty()) << "cannot read " << p;
+        ASSERT_EQ(views.back().cells.size(), views[0].cells.size()) << p;
     }
+    const std::vector<Cell> bg = shared_background(views);
+    for (size_t i = 0; i < views.size(); ++i)
+        for (size_t j = i + 1; j < views.size(); ++j) {
+            const double s = share_different(views[i], views[j], bg);
+            EXPECT_GE(s, kGoodShare) << menu.name << ": items " << i + 1 << " and " << j + 1 << " look alike ("
+                                     << int(s * 100) << "% of their pixels differ)";
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Menus, DistinctItems, ::testing::ValuesIn(menus()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace
