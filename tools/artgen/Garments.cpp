@@ -730,8 +730,10 @@ static void jacket(cairo_t* cr, int idx) {
     // 0 blazer, 1 denim jacket, 2 cardigan, 3 puffer, 4 bolero, 5 cape, 6 raincoat
     const int kind = idx % 7;
     static const double kLen[4] = {790, 860, 740, 940};
-    Rgb base = kind == 1 ? hex(0x6C8EF5) : colour_of(idx, 9);
-    if (kind == 6) base = idx == 6 ? hex(0xFFD43B) : colour_of(idx, 18);  // the first raincoat is yellow
+    // denim in three washes (blue, pale, pink), a classic yellow first raincoat, capes in their own colours
+    static const uint32_t kDenim[3] = {0x6C8EF5, 0xA9C6F7, 0xF49AC1};
+    Rgb base = kind == 1 ? hex(kDenim[(idx / 7) % 3]) : colour_of(idx, kind == 5 ? 13 : 9);
+    if (kind == 6) base = idx == 6 ? hex(0xFFD43B) : colour_of(idx, 18);
     Rgb acc = accent_for(base, idx);
     Pattern p = (kind == 2 || kind == 5) ? pattern_of(idx, 5) : Pattern::Plain;
     double hem = kind == 4 ? 640 : kLen[(idx + 1) % 4];
