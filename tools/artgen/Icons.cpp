@@ -51,22 +51,13 @@ static void skin_patch(cairo_t* cr, int tone) {
     cairo_new_path(cr);
 }
 
-void blank_face(cairo_t* cr) {
-    draw_head_base(cr, 0);
-    draw_lenses(cr, 0, 0);
-    draw_lashes(cr, 0);
-    draw_brows(cr, 0, 0);
-    draw_lips(cr, 0, 0);
-    draw_hair(cr, 0);
-}
-
-void little_face(cairo_t* cr, int tone) {
+void blank_face(cairo_t* cr, int tone, int hair) {
     draw_head_base(cr, tone);
     draw_lenses(cr, 0, 0);
     draw_lashes(cr, 0);
     draw_brows(cr, 0, 0);
-    draw_lips(cr, 5, 0);
-    draw_blush(cr, 1);
+    draw_lips(cr, 0, 0);
+    draw_hair(cr, hair);
 }
 
 namespace {
@@ -101,10 +92,7 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
         case Station::Face:
             switch (row) {
                 case 0:
-                    face_view(cr, in, in - 4, box, box, 0, -30, 370, 390, [n](cairo_t* c) {
-                        little_face(c, n);
-                        draw_hair(c, 0);
-                    });
+                    face_view(cr, in, in - 4, box, box, 0, -30, 370, 390, [n](cairo_t* c) { blank_face(c, n, 0); });
                     break;
                 case 1:  // the station sets the shape only: bare lips, no lipstick
                     skin_patch(cr, 0);
@@ -167,10 +155,7 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
             break;
         case Station::Dressup:
             if (row == 0) {
-                face_view(cr, in - 6, in - 8, box + 12, box + 12, 0, -20, 420, 440, [n](cairo_t* c) {
-                    little_face(c, 0);
-                    draw_hair(c, n);
-                });
+                face_view(cr, in - 6, in - 8, box + 12, box + 12, 0, -20, 420, 440, [n](cairo_t* c) { blank_face(c, 0, n); });
             } else {
                 static std::string (*const kPath[11])(int) = {
                     paths::body::hair,   paths::body::dress,    paths::body::blouse,  paths::body::skirt,

@@ -462,7 +462,7 @@ void level_card(cairo_t* cr, int level) {
     cairo_new_path(cr);
     switch (level) {
         case 1:  // the doll a new game starts with
-            face_view(cr, 40, 40, 220, 230, 0, -30, 380, 390, blank_face);
+            face_view(cr, 40, 40, 220, 230, 0, -30, 380, 390, [](cairo_t* k) { blank_face(k, 0, 0); });
             break;
         case 2:
             face_view(cr, 40, 40, 220, 230, 0, -30, 380, 390, [](cairo_t* k) {
