@@ -5,7 +5,9 @@
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/ParticleEffect.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/ArtPaths.h"
@@ -100,6 +102,27 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
                  });
 }
 
+// The photo's feedback, over everything and never in the way of a tap: the camera flash, the
+// shutter, and a sign for a saved photo and one for a photo that could not be saved.
+void photo_feedback(rt::Object& canvas, TakeScreenshot& camera) {
+    ui::Image& flash = kit::image(canvas, {.name = "PhotoFlash", .fill = true, .shown = false, .color = {1, 1, 1, 0.9f}});
+    flash.fill = true;
+    camera.Flash = &flash;
+    camera.Shutter = &canvas.add_child("Shutter").add<media::AudioSource>(std::string(art::kShutter));
+    auto sign = [&canvas](const std::string& name, std::string_view icon, const std::string& text) {
+        ui::Image& panel = kit::image(canvas, {.name = name, .sprite = std::string(art::kPanelIncomplete),
+                                               .box = {(1080 - 615) / 2.0f, 700, 615, 360}, .shown = false});
+        kit::image(panel.object(), {.name = "Icon", .sprite = std::string(icon), .box = {50, 125, 180, 180}});
+        rt::Object& label = kit::group(panel.object(), "Text", {250, 110, 330, 210});
+        auto& words = label.add<ui::Label>(text);
+        words.set_size(64);
+        words.bold = true;
+        return &panel.object();
+    };
+    camera.SavedSign = sign("PhotoSaved", art::kBtnFinish, "Photo saved!");
+    camera.NotSavedSign = sign("PhotoNotSaved", art::kBtnClose, "Not saved");
+}
+
 }  // namespace
 
 void build_dressup(rt::Scene& scene) {
@@ -166,6 +189,7 @@ void build_box(rt::Scene& scene) {
     auto* album = canvas.child("Album")->get<SerilizeElements>();
     Tranzition& back_flow = curtain(canvas, "CurtainBack", false);
     Tranzition& finish_flow = curtain(canvas, "CurtainNext", true);
+    photo_feedback(canvas, camera);
     back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
     finish.on_click.add([&finish_flow, album] {
         finish_flow.SwitchFinalTrue();
