@@ -126,6 +126,7 @@ void photo_feedback(rt::Object& canvas, TakeScreenshot& camera) {
 }  // namespace
 
 void build_dressup(rt::Scene& scene) {
+    keep_doll(scene);
     rt::Object& canvas = kit::canvas(scene);
     background(canvas, art::kBgDressup);
     Layers layers;
@@ -154,6 +155,7 @@ void build_dressup(rt::Scene& scene) {
 }
 
 void build_box(rt::Scene& scene) {
+    keep_doll(scene);
     rt::Object& canvas = kit::canvas(scene);
     background(canvas, art::kBgCutie);
     canvas.add_child("Album").add<SerilizeElements>();

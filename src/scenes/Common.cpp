@@ -1,5 +1,6 @@
 #include "scenes/Common.h"
 
+#include "doll/DollKeeper.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
@@ -15,6 +16,11 @@ namespace scenes {
 
 void background(rt::Object& canvas, std::string_view sprite) {
     kit::image(canvas, {.name = "Background", .sprite = std::string(sprite), .fill = true});
+}
+
+void keep_doll(rt::Scene& scene) {
+    DollKeeper::restore();
+    scene.add_root("DollKeeper").add<DollKeeper>();
 }
 
 ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right) {

@@ -30,6 +30,10 @@ inline constexpr float kButton = 160;  // round buttons on a phone: well above 4
 
 void background(rt::Object& canvas, std::string_view sprite);
 
+// A station scene's first object: the doll in progress is read before the scene is built on it, and
+// stored as it changes.
+void keep_doll(rt::Scene& scene);
+
 // A round button at the top bar: left or right corner.
 ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right);
 

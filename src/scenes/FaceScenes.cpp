@@ -22,6 +22,7 @@ media::ParticleEffect& sparkles(rt::Object& parent, const std::string& name, kit
 }
 
 void build_face_station(rt::Scene& scene, bool makeup) {
+    keep_doll(scene);
     const Character& doll = *CharacterInit::Personaj;
     rt::Object& canvas = kit::canvas(scene);
     background(canvas, makeup ? art::kBgMakeup2 : art::kBgMakeup);
