@@ -68,7 +68,8 @@ struct MenusDef {
     std::string_view first_icons;
 };
 
-void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press) {
+void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
+    FirstPress first = first_press_slot();
     kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = kMenuArea});
     ScrollStrip strip = vertical_item_menu(parent, kMenuArea, def.items, kCell);
     rt::Object& column = strip.menu->object();
@@ -91,15 +92,18 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
              {.station = def.station, .categories = def.categories, .per_row = def.per_row,
               .area = {0, tabs_y + (1920 - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w, .tab_h = def.tab_h,
               .id_function = def.id_function},
-             *strip.items, [refresh, &scroll](SelectMenuScript& s) {
+             *strip.items, [refresh, &scroll, first](SelectMenuScript& s) {
                  refresh(s);
                  scroll.ResetPozition();
+                 pressed(first);
              });
     item_buttons(*strip.items, {.count = def.items, .first_icons = def.first_icons, .cell = kCell, .vertical = true},
-                 [press, refresh, &selector](int j) {
+                 [press, refresh, &selector, first](int j) {
                      press(j);
                      refresh(selector);
+                     pressed(first);
                  });
+    first_visit_hands(parent, first, scene, *selector.object().child(std::size_t{1}), *strip.items->child(std::size_t{0}));
 }
 
 // The photo's feedback, over everything and never in the way of a tap: the camera flash, the
@@ -144,7 +148,7 @@ void build_dressup(rt::Scene& scene) {
     menus(canvas,
           {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 160, .tab_h = 140, .id_function = 3,
            .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0]},
-          [&doll](int j) { doll.ChangeItem(j + 1); });
+          [&doll](int j) { doll.ChangeItem(j + 1); }, "Dressup");
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
@@ -175,7 +179,7 @@ void build_box(rt::Scene& scene) {
     menus(menu_group,
           {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 170, .tab_h = 150, .id_function = 4,
            .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
-          [&box](int j) { box.ChangeItem(j); });
+          [&box](int j) { box.ChangeItem(j); }, "Cutie");
 
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);

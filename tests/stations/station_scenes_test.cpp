@@ -176,3 +176,28 @@ TEST_F(Station, BurstOfTapsMakesOneGlide) {
         EXPECT_FLOAT_EQ(column_y(), one_glide);
     }
 }
+
+// A first visit to each station shows a hand at the tabs and one at the items, pointing at them,
+// until the first press of either; the visit is remembered, so the next visit shows none.
+TEST_F(Station, FirstVisitHandsUntilTheFirstPress) {
+    struct Row { int scene; const char* key; const char* first_press; };
+    for (const Row r : {Row{kFace, "VisitedMakeup", "Items/#0"}, Row{kMakeup, "VisitedMakeup2", "Tabs/#2"},
+                        Row{kDressup, "VisitedDressup", "Items/#1"}, Row{kBox, "VisitedCutie", "Tabs/#1"}}) {
+        SCOPED_TRACE(r.key);
+        open(r.scene);
+        for (auto [hand, target] : {std::pair{"TabsHand", "Tabs/#1"}, std::pair{"ItemsHand", "Items/#0"}}) {
+            rt::Object& h = object(std::string("FirstVisit/") + hand);
+            ASSERT_TRUE(h.active()) << hand;
+            const rt::Rect hr = h.canvas_rect(), t = object(target).canvas_rect();
+            EXPECT_NEAR(hr.x + 56, t.x + t.w / 2, 1) << hand << ": the fingertip is over the target";
+            EXPECT_NEAR(hr.y + hr.h - 6, t.y + t.h / 2, 15) << hand;
+        }
+        tap(r.first_press);
+        EXPECT_FALSE(object("FirstVisit/TabsHand").active());
+        EXPECT_FALSE(object("FirstVisit/ItemsHand").active());
+        EXPECT_EQ(game.prefs().get_int(r.key), 1);
+        open(r.scene);
+        EXPECT_FALSE(object("FirstVisit/TabsHand").active()) << "the next visit";
+        EXPECT_FALSE(object("FirstVisit/ItemsHand").active());
+    }
+}
