@@ -282,7 +282,7 @@ void well_done(rt::Object& layer) {
     label(message, {.name = "Filed", .text = "Your doll is in the album.", .box = {0, 230, 800, 90}, .size = 50});
     auto& sparkles = kit::group(message, "Sparkles", {100, 0, 600, 360}).add<media::ParticleEffect>();
     sparkles.play_on_create = true;
-    sparkles.duration = 2.6f;
+    sparkles.duration = 3.0f;  // as long as the message stays
     sparkles.rate = 30;
     sparkles.burst = 24;
     sparkles.speed = 420;
