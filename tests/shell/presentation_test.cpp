@@ -68,7 +68,9 @@ TEST_F(PresentationTest, AFadingMessageShowsItsNextWhenItGoes) {
     while (m.shown() && frames < 100) {
         world.frames(1);
         ++frames;
-        if (m.shown()) EXPECT_FALSE(canvas.child("Next")->shown());
+        if (m.shown()) {
+            EXPECT_FALSE(canvas.child("Next")->shown());
+        }
     }
     EXPECT_EQ(frames, 22) << "about 0.9 s at 24 frames a second";
     EXPECT_TRUE(canvas.child("Next")->shown()) << "in the same frame";

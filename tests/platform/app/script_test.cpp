@@ -179,7 +179,9 @@ TEST_F(ScriptRun, ExpectChecksWhatIsOnScreen) {
     for (const Case& c : cases) {
         rt::capture_log(true);  // from a clean log
         EXPECT_EQ(run(c.line + "\n"), c.code) << c.line;
-        if (c.code) EXPECT_TRUE(rt::log_contains(c.logged)) << c.line;
+        if (c.code) {
+            EXPECT_TRUE(rt::log_contains(c.logged)) << c.line;
+        }
     }
     EXPECT_EQ(run("expect Go blinking\n"), 3) << "an unknown check is refused before the game starts";
 }
