@@ -278,6 +278,7 @@ void well_done(rt::Object& layer) {
     auto& banner = message.add<ui::Image>();
     banner.set_sprite(media::rounded_rect_sprite(800, 360, 90));
     banner.set_color({1, 1, 1, 0.94f});
+    banner.raycast_target = false;  // a cheer, not a wall: the cards below stay tappable
     label(message, {.name = "Text", .text = "Well done!", .box = {0, 40, 800, 200}, .size = 120, .color = kPink, .bold = true});
     label(message, {.name = "Filed", .text = "Your doll is in the album.", .box = {0, 230, 800, 90}, .size = 50});
     auto& sparkles = kit::group(message, "Sparkles", {100, 0, 600, 360}).add<media::ParticleEffect>();

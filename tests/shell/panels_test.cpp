@@ -12,6 +12,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -328,6 +329,9 @@ TEST_F(Panels, TheLevelSelectsHandsPulseAndAFiledDollIsCheered) {
     EXPECT_TRUE(shown("WellDone"));
     EXPECT_EQ(at<ui::Label>("WellDone/Text").text(), "Well done!");
     EXPECT_GT(at<media::ParticleEffect>("WellDone/Sparkles").live_particles(), 0u);
+    ASSERT_TRUE(find("WellDone")->screen_rect().contains(find("Level3")->screen_rect().centre()));
+    EXPECT_EQ(ui::hit_test(game->engine(), find("Level3")->screen_rect().centre()), find("Level3"))
+        << "the cards under the message can still be tapped";
     game->frames(24 * 3);
     EXPECT_FALSE(shown("WellDone"));
     EXPECT_TRUE(shown("WellDoneGlow")) << "the glow fades it out";
