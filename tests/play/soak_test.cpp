@@ -6,6 +6,7 @@
 //
 //   DM_SOAK_SEED=N       the seed (default 1); a failure names it with the actions that led there
 //   DM_SOAK_SECONDS=S    how long to play (default 25 s on the sanitizer build, 8 s otherwise)
+//   DM_SOAK_TRACE=1      print every action with the scene it left the game in
 //
 // A long run: DM_SOAK_SECONDS=1800 DM_SOAK_SEED=7 build/asan/soak_tests (see the README).
 
@@ -18,11 +19,14 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "album/LoadBox.h"
 #include "doll/CharacterInit.h"
+#include "doll/DollJson.h"
+#include "doll/DollKeeper.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -67,6 +71,7 @@ public:
         rt::set_pictures_dir(pictures);
         rt::files::ensure_folder(data);
         CharacterInit::Personaj = std::make_shared<Character>();  // a new process starts with a blank doll
+        DollKeeper::forget_run_for_testing();                      // and reads the doll in progress again
         prefs_ = std::make_unique<rt::Prefs>(data / "prefs.json");
         rt::Prefs::install(prefs_.get());
         rt::EngineOptions eo;
@@ -105,9 +110,7 @@ struct Figures {
 
 class Soak {
 public:
-    Soak(std::uint64_t seed) : seed_(seed), rng_(seed) {
-        session_ = std::make_unique<Session>(data(), pictures());
-    }
+    explicit Soak(std::uint64_t seed) : seed_(seed), rng_(seed) { start_session(); }
 
     // Plays one random action and waits until its input is played; the text says what it was.
     std::string act() {
@@ -116,13 +119,13 @@ public:
         float k = e.screen().scale();
         std::string what;
         int roll = pick(100);
-        if (roll < 40) {
+        if (roll < 30) {
             rt::Object* o = random_target();
             if (!o) return act_wait();
             what = "tap " + path_of(*o);
             feed.tap(o->screen_rect().centre());
             ++figures_.taps;
-        } else if (roll < 52) {
+        } else if (roll < 38) {
             rt::Vec2 p = random_point();
             what = "tap at " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
             feed.tap(p);
@@ -134,7 +137,7 @@ public:
             what = "tap " + path_of(*o);
             feed.tap(o->screen_rect().centre());
             ++figures_.taps;
-        } else if (roll < 74) {
+        } else if (roll < 72) {
             rt::Object* o = random_target();
             rt::Vec2 from = o ? o->screen_rect().centre() : random_point();
             rt::Vec2 by{(pick(1201) - 600.0f) * k, (pick(1201) - 600.0f) * k};
@@ -143,11 +146,11 @@ public:
                    std::to_string(int(by.y));
             feed.drag(from, by, steps);
             ++figures_.drags;
-        } else if (roll < 80) {
+        } else if (roll < 75) {
             what = "back";
             feed.back();
             ++figures_.backs;
-        } else if (roll < 88) {
+        } else if (roll < 84) {
             rt::Object* photo = e.find("BtnPhoto");
             if (!photo) return act_wait();
             what = "photo";
@@ -157,10 +160,8 @@ public:
             return act_wait();
         } else {
             what = "close the game and start it again";
-            session_.reset();
             device::set_gallery_permission_mode(kPermissions[pick(4)]);
-            session_ = std::make_unique<Session>(data(), pictures());
-            ++figures_.restarts;
+            restart();
         }
         settle();
         ++figures_.actions;
@@ -178,6 +179,7 @@ public:
         static const std::set<std::string> scenes{"Cover", "LS", "Makeup", "Makeup2", "Dressup", "Cutie"};
         if (!scenes.count(e.active_scene_name())) return "no scene of the game is shown: '" + e.active_scene_name() + "'";
 
+        if (!lost_.empty()) return lost_;
         if (!CharacterInit::Personaj) return "there is no current doll";
         if (auto why = doll_rules(*CharacterInit::Personaj); !why.empty()) return "the current doll: " + why;
         if (auto why = album_rules(); !why.empty()) return "the album: " + why;
@@ -190,6 +192,7 @@ public:
     }
 
     std::uint64_t seed() const { return seed_; }
+    std::string scene() { return session_->engine().active_scene_name(); }
     Figures& figures() { return figures_; }
 
 private:
@@ -201,7 +204,7 @@ private:
     int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
     std::string act_wait() {
-        int n = 1 + pick(2 * kFps);
+        int n = 1 + pick(kFps);
         session_->feed().idle(n);
         settle();
         ++figures_.waits;
@@ -215,17 +218,38 @@ private:
         while (!session_->feed().empty()) step();
         step();
         frames_of_last_action_ = static_cast<long>(e.frame_count() - before);
-        if (e.quitting()) {  // the game closed itself: the player opens it again
-            session_.reset();
-            session_ = std::make_unique<Session>(data(), pictures());
-            ++figures_.restarts;
+        if (e.quitting()) restart();  // the game closed itself: the player opens it again
+    }
+    // Closes the game and starts it again. The doll in progress that the closed game leaves is the one
+    // it had; a game that never opened a station (where the stored doll is read) leaves the file as it was.
+    void restart() {
+        Character before = CharacterInit::Personaj ? *CharacterInit::Personaj : Character{};
+        session_.reset();
+        auto text = rt::files::read_text(data() / "Doll.json");
+        if (!station_seen_) {
+            if (text != doll_file_at_start_) lost_ = "a game that opened no station changed the doll in progress";
+        } else if (text) {
+            std::string why;
+            auto kept = doll_json::read(nlohmann::json::parse(*text, nullptr, false), why);
+            if (!kept || !(*kept == before)) lost_ = "the doll in progress was not kept over a restart";
+        } else if (!(before == Character{})) {
+            lost_ = "the doll in progress was not stored when the game closed";
         }
+        start_session();
+        ++figures_.restarts;
+    }
+    void start_session() {
+        doll_file_at_start_ = rt::files::read_text(data() / "Doll.json");
+        station_seen_ = false;
+        session_ = std::make_unique<Session>(data(), pictures());
     }
     void step() {
         rt::Engine& e = session_->engine();
         e.step();
         ++figures_.frames;
         ++figures_.scenes[e.active_scene_name()];
+        static const std::set<std::string> stations{"Makeup", "Makeup2", "Dressup", "Cutie"};
+        station_seen_ = station_seen_ || stations.count(e.active_scene_name());
     }
 
     // Shown objects a finger can hit, buttons or not (locked ones are tapped by children too).
@@ -321,7 +345,8 @@ private:
         std::error_code ec;
         for (auto& e : fs::directory_iterator(data(), ec)) {
             std::string name = e.path().filename().string();
-            if (name != "Saves.json" && name != "prefs.json") return "a stray file in the data folder: " + name;
+            if (name != "Saves.json" && name != "prefs.json" && name != "Doll.json")
+                return "a stray file in the data folder: " + name;
         }
         for (auto& e : fs::recursive_directory_iterator(pictures(), ec)) {
             if (!e.is_regular_file()) continue;
@@ -344,6 +369,9 @@ private:
     std::size_t dolls_ = 0;
     long stranded_for_ = 0, frames_of_last_action_ = 0;
     std::set<std::string> seen_pictures_;
+    std::string lost_;  // what a restart lost, if anything
+    std::optional<std::string> doll_file_at_start_;
+    bool station_seen_ = false;
 };
 
 }  // namespace
@@ -355,6 +383,7 @@ TEST(Soak, RandomPlayKeepsTheDollTheAlbumAndThePlayerWhole) {
     const long seconds = env_number("DM_SOAK_SECONDS", 8);
 #endif
     const auto seed = static_cast<std::uint64_t>(env_number("DM_SOAK_SEED", 1));
+    const bool trace = env_number("DM_SOAK_TRACE", 0) != 0;  // every action on standard output
     rt::log_to_stderr(false);
     rt::capture_log(true);
     std::vector<std::string> opened;
@@ -370,6 +399,7 @@ TEST(Soak, RandomPlayKeepsTheDollTheAlbumAndThePlayerWhole) {
     std::string failure;
     while (failure.empty() && std::chrono::steady_clock::now() < end) {
         recent.push_back(soak.act());
+        if (trace) std::printf("%s  [%s]\n", recent.back().c_str(), soak.scene().c_str());
         if (recent.size() > 25) recent.pop_front();
         failure = soak.broken();
     }
