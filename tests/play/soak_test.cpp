@@ -30,6 +30,7 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/device/Gallery.h"
 #include "platform/media/Png.h"
@@ -110,7 +111,10 @@ struct Figures {
 
 class Soak {
 public:
-    explicit Soak(std::uint64_t seed) : seed_(seed), rng_(seed) { start_session(); }
+    explicit Soak(std::uint64_t seed) : seed_(seed), rng_(seed) {
+        rt::seed_random(seed);  // the game's own chances (sparkles, the parent gate) replay too
+        start_session();
+    }
 
     // Plays one random action and waits until its input is played; the text says what it was.
     std::string act() {
