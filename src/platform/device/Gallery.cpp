@@ -162,10 +162,11 @@ std::optional<fs::path> checked_folder(std::string_view album, std::string_view 
     return folder;
 }
 
-// Photos half written when an earlier run was stopped: hidden ".<name>.png.tmp-<pid>" files.
+// Photos half written when an earlier run was stopped: ".<name>.png.tmp-<pid>", or "<name>.png.tmp-<pid>"
+// as earlier versions of the game named them.
 void remove_stale_photos(const fs::path& folder) {
-    rt::files::remove_stale_temporaries(folder, [](std::string_view target, bool hidden) {
-        return hidden && target.size() > kPng.size() && target.substr(target.size() - kPng.size()) == kPng;
+    rt::files::remove_stale_temporaries(folder, [](std::string_view target, bool) {
+        return target.size() > kPng.size() && target.substr(target.size() - kPng.size()) == kPng;
     });
 }
 
