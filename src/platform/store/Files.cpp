@@ -287,6 +287,8 @@ bool replace_whole(const fs::path& path, std::string_view content, TemporaryName
     }
 
     OldFile old = link_old_file(path, temporary);
+    struct stat st{};
+    const bool was_link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     if (injected(testing::Step::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) {
         err = errno;
         remove_quietly(tmp);
@@ -302,6 +304,8 @@ bool replace_whole(const fs::path& path, std::string_view content, TemporaryName
         return fail(err, put_back ? "" : " (the new file stays, the old one could not be put back)");
     }
     if (old.spare) remove_quietly(*old.spare);
+    // A write never goes through a link out of the folder: the link gives way to a file of its own.
+    if (was_link) log("files: " + path.filename().string() + " was a link; it is now a file of its own, and what it led to is left as it was");
     return true;
 }
 
