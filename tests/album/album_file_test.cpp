@@ -256,7 +256,9 @@ TEST_P(SpecialAlbum, IsLoggedAndNothingIsLost) {
     std::vector<int> loaded;
     for (auto& doll : SerilizeElements::LoadData().Poze) loaded.push_back(doll.Culoare);
     EXPECT_EQ(loaded, c.loaded);
-    if (*c.logged) EXPECT_TRUE(rt::log_contains(c.logged)) << c.logged;
+    if (*c.logged) {
+        EXPECT_TRUE(rt::log_contains(c.logged)) << c.logged;
+    }
 
     file(doll_with_skin(9));
     rt::files::testing::clear();

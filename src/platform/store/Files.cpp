@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -138,9 +139,7 @@ OldFile link_old_file(const fs::path& path, TemporaryName style) {
     return {};
 }
 
-void remove_quietly(const fs::path& p) {
-    if (!injected(testing::Step::Unlink)) ::unlink(p.c_str());
-}
+void remove_quietly(const fs::path& p) { ::unlink(p.c_str()); }
 
 std::string kind_of(mode_t mode) {
     if (S_ISFIFO(mode)) return "a FIFO";
@@ -187,13 +186,13 @@ std::optional<TemporaryNameParts> parse_temporary_name(std::string_view name) {
     std::string_view numbers = name.substr(mark + 5);
     std::string_view pid_digits = numbers.substr(0, numbers.find('-'));
     long pid = 0, attempt = 0;
-    if (!whole_number(pid_digits, pid) || pid <= 0) return std::nullopt;
+    if (!whole_number(pid_digits, pid) || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
     if (pid_digits.size() < numbers.size() && !whole_number(numbers.substr(pid_digits.size() + 1), attempt))
         return std::nullopt;
-    bool hidden = name.front() == '.';
-    std::string_view target = name.substr(hidden ? 1 : 0, mark - (hidden ? 1 : 0));
-    if (target.empty()) return std::nullopt;
-    return TemporaryNameParts{target, hidden, static_cast<pid_t>(pid)};
+    const bool hidden = name.front() == '.';
+    const std::size_t start = hidden ? 1 : 0;
+    if (mark <= start) return std::nullopt;  // no target name
+    return TemporaryNameParts{name.substr(start, mark - start), hidden, static_cast<pid_t>(pid)};
 }
 
 }  // namespace
@@ -212,7 +211,6 @@ ReadResult read_file(const fs::path& path, std::size_t limit) {
         std::lock_guard lock(faults().mutex);
         if (auto it = faults().unreadable.find(path); it != faults().unreadable.end()) open_error = it->second;
     }
-    if (!open_error && injected(testing::Step::OpenToRead)) open_error = errno;
     // Not blocking: should a FIFO be swapped in after the check, opening it does not wait for a writer.
     int fd = open_error ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {

@@ -53,8 +53,9 @@ std::optional<std::filesystem::path> move_aside_damaged(const std::filesystem::p
 bool ensure_folder(const std::filesystem::path& dir, std::string* why = nullptr);
 
 namespace testing {
-// The steps of a replacement, in order, and the opening of a file to read it.
-enum class Step { Open, Write, Fsync, Link, Rename, FolderFsync, Unlink, OpenToRead, Read };
+// The steps of a replacement, in order (Link: the second name kept for the old file; Rename also
+// stands for moving a damaged file aside), and reading a file.
+enum class Step { Open, Write, Fsync, Link, Rename, FolderFsync, Read };
 
 // Makes the next replace_whole fail after writing this many bytes of the temporary file, as a full
 // disk would. Once only.

@@ -139,6 +139,8 @@ TEST_F(FilesFixture, TemporariesOfEndedRunsAreRemovedByTheirExactPattern) {
         "Saves.json.tmp-" + dead + "x",
         "Saves.json.tmp-" + dead + "-",
         "Saves.json.tmp-",
+        ".tmp-" + dead,
+        "Saves.json.tmp-99999999999",
         "Saves.json.damaged-20240101-101010",
     };
     for (const auto& name : stale) std::ofstream(dir / name) << "half";
@@ -170,7 +172,9 @@ TEST_P(ReadSpecial, OnlyRegularFilesWithinTheLimitAreRead) {
     auto r = rt::files::read_file(file, 1000);
     EXPECT_EQ(r.kind, GetParam().kind);
     EXPECT_NE(r.why.find(GetParam().why), std::string::npos) << r.why;
-    if (r.kind == rt::files::ReadResult::Kind::Read) EXPECT_EQ(r.text, "outside");
+    if (r.kind == rt::files::ReadResult::Kind::Read) {
+        EXPECT_EQ(r.text, "outside");
+    }
 }
 
 using Kind = rt::files::ReadResult::Kind;
