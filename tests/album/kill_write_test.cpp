@@ -104,6 +104,13 @@ int progress(const fs::path& file) {
     return filed;
 }
 
+// The doll in progress, written blank after each filing, is whole JSON whenever it is there.
+bool whole_or_missing(const fs::path& file) {
+    auto read = rt::files::read_file(file, 64 * 1024);
+    return read.kind == rt::files::ReadResult::Kind::Missing ||
+           (read.kind == rt::files::ReadResult::Kind::Read && !nlohmann::json::parse(read.text, nullptr, false).is_discarded());
+}
+
 std::vector<std::string> leftovers(const fs::path& dir, std::string_view mark) {
     std::vector<std::string> out;
     for (auto& e : fs::directory_iterator(dir))
@@ -137,6 +144,7 @@ TEST(KillDuringAWrite, EveryFileStaysOneWholeVersionAndNoTemporaryOutlivesTheNex
         EXPECT_GE(album_now, newest) << "a filed doll was lost";
         EXPECT_GE(filed_now, filed) << "progress was lost";
         EXPECT_LE(filed_now, album_now) << "the progress is saved after the filing";
+        EXPECT_TRUE(whole_or_missing(data / "Doll.json")) << "the doll in progress";
         EXPECT_EQ(leftovers(data, ".damaged-"), std::vector<std::string>{}) << "the child never saw a damaged file";
         newest = std::max(newest, album_now);
         filed = std::max(filed, filed_now);

@@ -37,7 +37,7 @@ Original describe(const fs::path& p) {
 
 struct StartCase {
     const char* name;
-    const char* file;  // "prefs.json" or "Saves.json"
+    const char* file;  // "prefs.json", "Saves.json" or "Doll.json"
     std::function<void(const fs::path& file, const fs::path& outside)> plant;
     const char* logged;
     bool progress_saved;  // false where nothing may be written over
@@ -115,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"AlbumLinkToDevZero", "Saves.json", dev_zero, "is a character device, not a file", true},
         StartCase{"AlbumUnreadable", "Saves.json", unreadable, "cannot be read: Permission denied", true},
         StartCase{"AlbumOversized", "Saves.json", oversized, "is larger than 1048576 bytes", true},
-        StartCase{"AlbumLinkOutOfTheFolder", "Saves.json", linked_out, "starts", true}),
+        StartCase{"AlbumLinkOutOfTheFolder", "Saves.json", linked_out, "starts", true},
+        StartCase{"DollFolder", "Doll.json", folder, "is a folder, not a file; it is left alone", true},
+        StartCase{"DollFifo", "Doll.json", fifo, "is a FIFO, not a file", true},
+        StartCase{"DollLinkToDevZero", "Doll.json", dev_zero, "is a character device, not a file", true},
+        StartCase{"DollUnreadable", "Doll.json", unreadable, "cannot be read: Permission denied", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

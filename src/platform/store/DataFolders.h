@@ -12,7 +12,7 @@ std::filesystem::path data_dir();
 void set_data_dir(std::filesystem::path dir);
 
 // The files the game keeps in the data folder and replaces whole.
-inline constexpr std::string_view kDataFiles[] = {"prefs.json", "Saves.json"};
+inline constexpr std::string_view kDataFiles[] = {"prefs.json", "Saves.json", "Doll.json"};
 
 // Removes the temporary files of data files that an earlier run left when it was stopped while
 // writing. Run at start, before anything is read.
