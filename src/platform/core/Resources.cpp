@@ -126,6 +126,11 @@ void Resources::clear_cache() {
     cache_.clear();
 }
 
+std::size_t Resources::release_unused() {
+    std::lock_guard lock(mutex_);
+    return std::erase_if(cache_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 std::size_t Resources::cached() const {
     std::lock_guard lock(mutex_);
     return cache_.size();

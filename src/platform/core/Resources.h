@@ -44,6 +44,9 @@ public:
     // Decodes these sprites ahead of use, on several threads; already cached ones are skipped.
     void preload(const std::vector<std::string>& paths, int threads = 0);
     void clear_cache();
+    // Forgets the sprites that nothing but the cache holds any more (the scene that drew them is
+    // gone), so their pixels and textures are freed; they load again if asked for. Returns how many.
+    std::size_t release_unused();
     std::size_t cached() const;
 
 private:

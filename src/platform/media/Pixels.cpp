@@ -168,3 +168,57 @@ Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
 }
 
 }  // namespace media
+
+namespace media {
+
+void crop_in_place(Pixels& p, Box b) {
+    if (b == Box{0, 0, p.width, p.height}) return;
+    // Row y of the box lands at or before where it was, so copying forward never overwrites a row to come.
+    for (int y = 0; y < b.h; ++y)
+        std::copy_n(&p.argb[static_cast<std::size_t>(b.y + y) * p.width + b.x], b.w, &p.argb[static_cast<std::size_t>(y) * b.w]);
+    p.width = b.w;
+    p.height = b.h;
+    p.argb.resize(static_cast<std::size_t>(b.w) * b.h);
+}
+
+Pixels shrink_whole(const Pixels& src, int k) {
+    int ow = (src.width + k - 1) / k, oh = (src.height + k - 1) / k;
+    Pixels out = Pixels::unfilled(ow, oh);
+    std::vector<std::uint32_t> acc(static_cast<std::size_t>(ow) * 4);
+    for (int oy = 0; oy < oh; ++oy) {
+        std::fill(acc.begin(), acc.end(), 0u);
+        int rows = std::min(k, src.height - oy * k);
+        for (int dy = 0; dy < rows; ++dy) {
+            const std::uint32_t* row = &src.argb[static_cast<std::size_t>(oy * k + dy) * src.width];
+            for (int x = 0; x < src.width; ++x) {
+                std::uint32_t p = row[x], al = p >> 24;
+                std::uint32_t* a = &acc[static_cast<std::size_t>(x / k) * 4];
+                a[0] += al * ((p >> 16) & 0xff);
+                a[1] += al * ((p >> 8) & 0xff);
+                a[2] += al * (p & 0xff);
+                a[3] += al;
+            }
+        }
+        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(oy) * ow];
+        for (int ox = 0; ox < ow; ++ox) {
+            const std::uint32_t* a = &acc[static_cast<std::size_t>(ox) * 4];
+            if (a[3] == 0) {
+                dst[ox] = 0;
+                continue;
+            }
+            std::uint32_t n = static_cast<std::uint32_t>(rows * std::min(k, src.width - ox * k));
+            auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a[3] / 2) / a[3]); };
+            std::uint32_t alpha = (a[3] + n / 2) / n;
+            dst[ox] = alpha << 24 | ch(a[0]) << 16 | ch(a[1]) << 8 | ch(a[2]);
+        }
+    }
+    return out;
+}
+
+bool all_opaque(const Pixels& p) {
+    std::uint32_t all = 0xff000000u;
+    for (std::uint32_t v : p.argb) all &= v;
+    return !p.empty() && (all >> 24) == 0xff;
+}
+
+}  // namespace media
