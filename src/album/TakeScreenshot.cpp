@@ -62,7 +62,7 @@ rt::Routine TakeScreenshot::Capture() {
     controls_hidden_ = true;
     co_await rt::end_of_frame();  // this frame is drawn without the controls
 
-    texture = media::read_screen(engine());
+    texture = media::read_canvas(engine());  // the game's picture at its reference size, without the bars
     SetObjectVisibility(true);
     controls_hidden_ = false;
 
