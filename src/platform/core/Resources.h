@@ -48,6 +48,7 @@ public:
     // gone), so their pixels and textures are freed; they load again if asked for. Returns how many.
     std::size_t release_unused();
     std::size_t cached() const;
+    std::vector<std::string> cached_paths() const;  // of the sprites in the cache
 
 private:
     std::shared_ptr<Sprite> decode(const std::filesystem::path& file, const std::string& path) const;

@@ -56,6 +56,7 @@ struct Backend::Impl {
     bool drawing = false;
     bool force = true;
     bool need_present = true;
+    int frames_since_start_unwanted = 0;
     bool trim_pending = false;  // textures were made; decode memory to hand back once decoding is done
     std::uint64_t drawn = 0;
 
@@ -192,6 +193,8 @@ bool Backend::software_renderer() const { return impl_->software; }
 bool Backend::audio_open() const { return impl_->mixer && impl_->mixer->open(); }
 std::uint64_t Backend::frames_drawn() const { return impl_->drawn; }
 void Backend::force_redraw() { impl_->force = true; }
+bool Backend::decoding() const { return !impl_->decoder.idle() || impl_->decoder.any_unwanted(); }
+std::size_t Backend::texture_bytes() const { return impl_->painter->texture_bytes(); }
 
 std::string Backend::renderer_name() const {
     SDL_RendererInfo info{};
@@ -288,6 +291,7 @@ void Backend::end_draw(rt::Engine&) {}
 
 void Backend::present(rt::Engine&) {
     Impl& m = *impl_;
+    bool drew = m.drawing;
     if ((m.drawing || m.need_present) && m.frame) {
         // The frame covers the whole window: copied as it is, over nothing cleared.
         SDL_SetRenderTarget(m.renderer, nullptr);
@@ -296,9 +300,15 @@ void Backend::present(rt::Engine&) {
         m.need_present = false;
         m.drawing = false;
     }
-    // Art that no frame has drawn yet (hidden until later) decodes now, off the main thread; once a
-    // scene's sprites are all textures, the memory their decoding took goes back to the system.
-    m.decoder.start_unwanted();
+    // Art that no frame has drawn yet (hidden until later) decodes off the main thread once the
+    // screen is still (a frame with nothing to redraw) or a quarter of a second after it was loaded,
+    // so it never competes with a scene's first frames. Once a scene's sprites are all textures, the
+    // memory their decoding took goes back to the system.
+    bool still = !drew;
+    if (++m.frames_since_start_unwanted >= 6 || still) {
+        m.frames_since_start_unwanted = 0;
+        m.decoder.start_unwanted();
+    }
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
         m.trim_pending = false;

@@ -50,6 +50,9 @@ public:
     // For benchmarks: the sprites' own textures copied straight into the frame, one plain copy each
     // (screen pixels, y up), with no scene around them: the floor under a drawn frame.
     void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items);
+    // For benchmarks: sprites are still being decoded; the decoded size of the textures alive, bytes.
+    bool decoding() const;
+    std::size_t texture_bytes() const;
 
     void poll_input(rt::Engine&, rt::Input&) override;
     void dispatch_ui(rt::Engine&) override;

@@ -1,5 +1,7 @@
 #include "platform/sdl/PngDecoder.h"
 
+#include <algorithm>
+
 namespace sdl {
 
 PngDecoder::PngDecoder()
@@ -30,6 +32,14 @@ rt::Resources::Decoder PngDecoder::decoder() {
         unwanted->sprites.push_back(data);
         return sprite;
     };
+}
+
+bool PngDecoder::any_unwanted() const {
+    std::lock_guard lock(unwanted_->mutex);
+    return std::any_of(unwanted_->sprites.begin(), unwanted_->sprites.end(), [](auto& w) {
+        auto data = w.lock();
+        return data && data->start;
+    });
 }
 
 void PngDecoder::start_unwanted() {

@@ -33,6 +33,8 @@ public:
     void start_unwanted();
     // Nothing waits to be decoded or is being decoded.
     bool idle() const { return !queue_ || queue_->idle(); }
+    // Sprites loaded whose decode has not started.
+    bool any_unwanted() const;
 
     // Decodes a file now, on this thread; nullptr (logged) when it cannot be read.
     static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size);

@@ -22,7 +22,10 @@ struct Renderer::Texture {
     SDL_Texture* sized = nullptr;
     int sized_w = 0, sized_h = 0;
     int asked_w = 0, asked_h = 0, asked_times = 0;
+    std::shared_ptr<std::size_t> bytes_in_use;  // the renderer's count, less this texture's when it goes
+    std::size_t bytes = 0;
     ~Texture() {
+        if (bytes_in_use) *bytes_in_use -= bytes;
         if (owner.expired()) return;
         if (tex) SDL_DestroyTexture(tex);
         if (sized) SDL_DestroyTexture(sized);
@@ -104,6 +107,7 @@ SDL_Texture* Renderer::upload(const media::Pixels& px, const std::string& path) 
     }
     SDL_UpdateTexture(tex, nullptr, px.argb.data(), px.width * 4);
     ++textures_made_;
+    *bytes_in_use_ += px.argb.size() * 4;
     return tex;
 }
 
@@ -130,6 +134,8 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
         fresh->trim = img->trim;
         fresh->opaque = img->opaque;
         fresh->tex = upload(img->pixels, sprite.path);
+        if (fresh->tex) fresh->bytes = img->pixels.argb.size() * 4;
+        fresh->bytes_in_use = bytes_in_use_;
     }
     sprite.texture = fresh;
     media::release_pixels(sprite);
@@ -168,7 +174,13 @@ void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
     else t->asked_w = w, t->asked_h = h, t->asked_times = 1;
     if (t->asked_times == 3) {
         if (SDL_Texture* tex = sized_texture(sprite, dst, w, h)) {
-            if (t->sized) SDL_DestroyTexture(t->sized);
+            if (t->sized) {
+                SDL_DestroyTexture(t->sized);
+                std::size_t old = static_cast<std::size_t>(t->sized_w) * t->sized_h * 4;
+                *bytes_in_use_ -= old;
+                t->bytes -= old;
+            }
+            t->bytes += static_cast<std::size_t>(w) * h * 4;
             t->sized = tex;
             t->sized_w = w;
             t->sized_h = h;

@@ -44,6 +44,8 @@ public:
     void settle_canvas();
     // Textures made since the last call.
     int take_textures_made() { return std::exchange(textures_made_, 0); }
+    // The decoded size of the sprites' textures alive now, bytes.
+    std::size_t texture_bytes() const { return *bytes_in_use_; }
 
     bool drawing() const override { return drawing_; }
     void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override;
@@ -76,6 +78,7 @@ private:
     std::optional<rt::Rect> canvas_;   // the canvas still to be filled with canvas_colour_
     rt::Color canvas_colour_{};
     int textures_made_ = 0;
+    std::shared_ptr<std::size_t> bytes_in_use_ = std::make_shared<std::size_t>(0);
 };
 
 }  // namespace sdl
