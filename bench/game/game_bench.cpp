@@ -4,7 +4,7 @@
 //   - in the process, start to the first presented frame, beside an 8-thread decode of the title's sprites
 //   - closing after one frame, beside closing a bare SDL window
 //   - the dress-up scene loaded (with its first frame) at three window sizes, beside an 8-thread decode
-//     of the same PNG files
+//     of the PNG files that frame draws
 //   - one 1080 x 1920 sprite prepared for a 540 x 960 window, beside libpng decoding it alone
 //   - a redrawn station frame at three sizes, beside copying the same textures into the same places
 //   - the slowest frame of the transition curtain at 1080 x 1920, beside one opaque copy of it
@@ -207,29 +207,30 @@ struct Game {
 
 constexpr int kDressup = 4, kBox = 5;
 
-// libpng alone: each file into its own 32-bit pixels, on `threads` threads.
+// libpng alone: each file into 32-bit pixels of its own (as a texture's would be), on `threads` threads.
 void bare_decode(const std::vector<fs::path>& files, int threads) {
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back([&, t] {
-            std::vector<std::uint32_t> buf;
             for (std::size_t i = t; i < files.size(); i += threads) {
                 png_image img{};
                 img.version = PNG_IMAGE_VERSION;
                 if (!png_image_begin_read_from_file(&img, files[i].c_str())) continue;
                 img.format = PNG_FORMAT_BGRA;
-                buf.resize(PNG_IMAGE_SIZE(img) / 4);
-                png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr);
+                std::unique_ptr<std::uint32_t[]> pixels(new std::uint32_t[PNG_IMAGE_SIZE(img) / 4]);
+                png_image_finish_read(&img, nullptr, pixels.get(), 0, nullptr);
             }
         });
     for (auto& th : pool) th.join();
 }
 
-std::vector<fs::path> files_of(rt::Resources& res) {
-    std::vector<fs::path> out;
-    for (auto& p : res.cached_paths())
-        if (auto f = res.file(p, ".png")) out.push_back(*f);
-    return out;
+// The files of the sprites a frame drew.
+std::vector<fs::path> drawn_files(Game& g) {
+    std::vector<fs::path> files;
+    for (auto& [sprite, rect] : g.drawn_images())
+        if (auto f = g.engine->resources().file(sprite->path, ".png"); f && std::find(files.begin(), files.end(), *f) == files.end())
+            files.push_back(*f);
+    return files;
 }
 
 // --- the figures
@@ -253,10 +254,7 @@ void startup() {
             g->engine->load_scene_now(0);
             g->engine->step();
             double first_present = ms_since(t0);
-            std::vector<fs::path> files;  // what that frame drew
-            for (auto& [sprite, rect] : g->drawn_images())
-                if (auto f = g->engine->resources().file(sprite->path, ".png"); f && std::find(files.begin(), files.end(), *f) == files.end())
-                    files.push_back(*f);
+            std::vector<fs::path> files = drawn_files(*g);
             auto t1 = Clock::now();
             g.reset();
             double closing = ms_since(t1);
@@ -292,15 +290,15 @@ void scene_loads() {
             g.engine->load_scene_now(kDressup);
             g.engine->step();
             g.settle();
-            std::vector<fs::path> files = files_of(g.engine->resources());
+            std::vector<fs::path> files = drawn_files(g);
             std::vector<double> load, decode;
             for (int i = 0; i < 5; ++i) {
                 g.engine->resources().clear_cache();
                 auto t0 = Clock::now();
                 g.engine->load_scene_now(kDressup);
-                g.engine->step();  // the first frame: every sprite it draws, as a texture
-                g.settle();        // and the rest of the scene's art, decoded behind it
+                g.engine->step();  // the first frame: every sprite it draws, decoded and made a texture
                 load.push_back(ms_since(t0));
+                g.settle();        // the rest of the scene's art, decoded behind it, untimed
                 auto t1 = Clock::now();
                 bare_decode(files, 8);
                 decode.push_back(ms_since(t1));

@@ -181,38 +181,49 @@ void crop_in_place(Pixels& p, Box b) {
     p.argb.resize(static_cast<std::size_t>(b.w) * b.h);
 }
 
-Pixels shrink_whole(const Pixels& src, int k) {
-    int ow = (src.width + k - 1) / k, oh = (src.height + k - 1) / k;
-    Pixels out = Pixels::unfilled(ow, oh);
-    std::vector<std::uint32_t> acc(static_cast<std::size_t>(ow) * 4);
-    for (int oy = 0; oy < oh; ++oy) {
-        std::fill(acc.begin(), acc.end(), 0u);
-        int rows = std::min(k, src.height - oy * k);
-        for (int dy = 0; dy < rows; ++dy) {
-            const std::uint32_t* row = &src.argb[static_cast<std::size_t>(oy * k + dy) * src.width];
-            for (int x = 0; x < src.width; ++x) {
-                std::uint32_t p = row[x], al = p >> 24;
-                std::uint32_t* a = &acc[static_cast<std::size_t>(x / k) * 4];
-                a[0] += al * ((p >> 16) & 0xff);
-                a[1] += al * ((p >> 8) & 0xff);
-                a[2] += al * (p & 0xff);
-                a[3] += al;
-            }
-        }
-        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(oy) * ow];
-        for (int ox = 0; ox < ow; ++ox) {
-            const std::uint32_t* a = &acc[static_cast<std::size_t>(ox) * 4];
-            if (a[3] == 0) {
-                dst[ox] = 0;
-                continue;
-            }
-            std::uint32_t n = static_cast<std::uint32_t>(rows * std::min(k, src.width - ox * k));
-            auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a[3] / 2) / a[3]); };
-            std::uint32_t alpha = (a[3] + n / 2) / n;
-            dst[ox] = alpha << 24 | ch(a[0]) << 16 | ch(a[1]) << 8 | ch(a[2]);
+RowShrinker::RowShrinker(int width, int height, int k)
+    : w_(width), h_(height), k_(k), acc_(static_cast<std::size_t>((width + k - 1) / k) * 4, 0),
+      out_(Pixels::unfilled((width + k - 1) / k, (height + k - 1) / k)) {}
+
+void RowShrinker::add_row(const std::uint32_t* row) {
+    const int ow = out_.width;
+    for (int ox = 0, x = 0; ox < ow; ++ox) {
+        std::uint32_t* a = &acc_[static_cast<std::size_t>(ox) * 4];
+        for (int end = std::min(x + k_, w_); x < end; ++x) {
+            std::uint32_t p = row[x], al = p >> 24;
+            if (al == 0) continue;
+            a[0] += al * ((p >> 16) & 0xff);
+            a[1] += al * ((p >> 8) & 0xff);
+            a[2] += al * (p & 0xff);
+            a[3] += al;
         }
     }
-    return out;
+    if (++rows_in_block_ == k_ || out_row_ * k_ + rows_in_block_ == h_) emit();
+}
+
+void RowShrinker::emit() {
+    const int ow = out_.width;
+    std::uint32_t* dst = &out_.argb[static_cast<std::size_t>(out_row_) * ow];
+    for (int ox = 0; ox < ow; ++ox) {
+        std::uint32_t* a = &acc_[static_cast<std::size_t>(ox) * 4];
+        if (a[3] == 0) {
+            dst[ox] = 0;
+            continue;
+        }
+        std::uint32_t n = static_cast<std::uint32_t>(rows_in_block_ * std::min(k_, w_ - ox * k_));
+        auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a[3] / 2) / a[3]); };
+        std::uint32_t alpha = (a[3] + n / 2) / n;
+        dst[ox] = alpha << 24 | ch(a[0]) << 16 | ch(a[1]) << 8 | ch(a[2]);
+        a[0] = a[1] = a[2] = a[3] = 0;
+    }
+    rows_in_block_ = 0;
+    ++out_row_;
+}
+
+Pixels shrink_whole(const Pixels& src, int k) {
+    RowShrinker s(src.width, src.height, k);
+    for (int y = 0; y < src.height; ++y) s.add_row(&src.argb[static_cast<std::size_t>(y) * src.width]);
+    return s.take();
 }
 
 bool all_opaque(const Pixels& p) {

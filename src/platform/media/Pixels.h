@@ -68,8 +68,22 @@ Pixels crop(const Pixels& src, Box box);
 // Keeps only the part `box`, moving its rows up in the same memory (no second picture).
 void crop_in_place(Pixels& p, Box box);
 
-// The picture shrunk by a whole factor k (each output pixel averages a k x k block, alpha-weighted);
-// blocks at the right and bottom edges average the pixels they have.
+// Shrinks a picture by a whole factor k as its rows arrive, in one pass: each output pixel averages a
+// k x k block, alpha-weighted; blocks at the right and bottom edges average the pixels they have.
+class RowShrinker {
+public:
+    RowShrinker(int width, int height, int k);
+    void add_row(const std::uint32_t* row);  // the next of the `height` rows, `width` pixels
+    Pixels take() { return std::move(out_); }
+
+private:
+    void emit();
+    int w_, h_, k_, rows_in_block_ = 0, out_row_ = 0;
+    std::vector<std::uint32_t> acc_;  // premultiplied sums of the block row under way
+    Pixels out_;
+};
+
+// The picture shrunk by a whole factor k (a RowShrinker over all its rows).
 Pixels shrink_whole(const Pixels& src, int k);
 
 // True when every pixel is fully opaque.

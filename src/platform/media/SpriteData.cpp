@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -12,12 +14,48 @@ namespace media {
 namespace {
 
 // Drawn at another size than the window's scale makes it, by more than a pixel.
-bool drawn_at_other_size(const Pixels& full, DecodeSize size) {
+bool drawn_at_other_size(int w, int h, DecodeSize size) {
     return size.draw_w > 0 && size.draw_h > 0 && size.draw_w <= 4 * kMaxSpriteSide && size.draw_h <= 4 * kMaxSpriteSide &&
-           (std::fabs(size.draw_w - full.width * size.scale) > 1.5f || std::fabs(size.draw_h - full.height * size.scale) > 1.5f);
+           (std::fabs(size.draw_w - w * size.scale) > 1.5f || std::fabs(size.draw_h - h * size.scale) > 1.5f);
 }
 
 SpriteData* data_of(const rt::Sprite& sprite) { return static_cast<SpriteData*>(sprite.pixels.get()); }
+
+// A whole factor k when the window's scale shrinks by one (2 for a 540 x 960 window), else 0.
+int whole_shrink(float scale) {
+    float inv = 1 / scale;
+    int k = static_cast<int>(std::lround(inv));
+    return k >= 2 && std::fabs(inv - k) < 0.01f ? k : 0;
+}
+
+// The picture shrunk by k loses its transparent borders, in whole blocks of the full one.
+SpriteImage finish_shrunk(Pixels small, int k, int full_w, int full_h) {
+    SpriteImage img;
+    img.scale = 1.0f / k;
+    Box b = opaque_bounds(small);
+    if (b.empty()) return img;
+    img.trim = {b.x * k, b.y * k, std::min(b.w * k, full_w - b.x * k), std::min(b.h * k, full_h - b.y * k)};
+    crop_in_place(small, b);
+    img.pixels = std::move(small);
+    img.opaque = all_opaque(img.pixels);
+    return img;
+}
+
+struct PngReader {
+    FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string error;
+    ~PngReader() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+};
+void on_png_error(png_structp png, png_const_charp message) {
+    static_cast<PngReader*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+void on_png_warning(png_structp, png_const_charp) {}
 
 }  // namespace
 
@@ -25,9 +63,8 @@ SpriteImage prepare_image(Pixels full, DecodeSize size) {
     SpriteImage img;
     img.scale = size.scale > 0 ? size.scale : 1;
     const int full_w = full.width, full_h = full.height;
-    const bool sized = drawn_at_other_size(full, {img.scale, size.draw_w, size.draw_h});
-    const float inv = 1 / img.scale;
-    const int k = static_cast<int>(std::lround(inv));
+    const bool sized = drawn_at_other_size(full_w, full_h, {img.scale, size.draw_w, size.draw_h});
+    const int k = whole_shrink(img.scale);
     if (!sized && std::fabs(img.scale - 1) < 0.005f) {
         // The window's own size: the decoded pixels are the texture's, trimmed where they lie.
         img.scale = 1;
@@ -35,17 +72,10 @@ SpriteImage prepare_image(Pixels full, DecodeSize size) {
         if (img.trim.empty()) return img;
         crop_in_place(full, img.trim);
         img.pixels = std::move(full);
-    } else if (!sized && k >= 2 && std::fabs(inv - k) < 0.01f) {
-        // Shrinking by a whole factor (half size for a 540 x 960 window): one pass over the picture,
-        // then the transparent borders come off the small one, in whole blocks of the large one.
+    } else if (!sized && k > 0) {
         Pixels small = shrink_whole(full, k);
         full = {};
-        Box b = opaque_bounds(small);
-        if (b.empty()) return img;
-        img.scale = 1.0f / k;
-        img.trim = {b.x * k, b.y * k, std::min(b.w * k, full_w - b.x * k), std::min(b.h * k, full_h - b.y * k)};
-        crop_in_place(small, b);
-        img.pixels = std::move(small);
+        return finish_shrunk(std::move(small), k, full_w, full_h);
     } else {
         img.trim = opaque_bounds(full);
         if (img.trim.empty()) return img;
@@ -59,31 +89,69 @@ SpriteImage prepare_image(Pixels full, DecodeSize size) {
 }
 
 SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) {
-        rt::log("resources: cannot decode sprite " + path + ": " + png.message);
+    // Everything the reading fills is made before the error jump point, so that a damaged file
+    // jumping back leaves nothing half-built behind.
+    PngReader r;
+    Pixels pixels;
+    std::vector<std::uint32_t> row;
+    std::vector<png_bytep> rows;
+    std::optional<RowShrinker> shrink;
+    r.file = std::fopen(file.c_str(), "rb");
+    if (!r.file) {
+        rt::log("resources: cannot decode sprite " + path + ": cannot open " + file.string());
         return nullptr;
     }
-    if (png.width > kMaxSpriteSide || png.height > kMaxSpriteSide || png.width == 0 || png.height == 0) {
-        rt::log("resources: cannot decode sprite " + path + ": " + std::to_string(png.width) + " x " +
-                std::to_string(png.height) + " is larger than " + std::to_string(kMaxSpriteSide) + " on a side");
-        png_image_free(&png);
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, on_png_error, on_png_warning);
+    if (!r.png || !(r.info = png_create_info_struct(r.png))) return nullptr;
+    if (setjmp(png_jmpbuf(r.png))) {
+        rt::log("resources: cannot decode sprite " + path + ": " + r.error);
         return nullptr;
     }
-    // 0xAARRGGBB words in memory order.
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    png.format = PNG_FORMAT_ARGB;
-#else
-    png.format = PNG_FORMAT_BGRA;
+    png_init_io(r.png, r.file);
+    // A header larger than the game ever draws is refused before anything is allocated for it.
+    png_set_user_limits(r.png, kMaxSpriteSide, kMaxSpriteSide);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // the chunk CRCs already guard the data
 #endif
-    Pixels full = Pixels::unfilled(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, full.argb.data(), static_cast<png_int_32>(png.width * 4), nullptr)) {
-        rt::log("resources: cannot decode sprite " + path + ": " + png.message);
-        png_image_free(&png);
-        return nullptr;
+    png_read_info(r.png, r.info);
+    const int w = static_cast<int>(png_get_image_width(r.png, r.info));
+    const int h = static_cast<int>(png_get_image_height(r.png, r.info));
+    const int colour = png_get_color_type(r.png, r.info);
+    // Every kind of PNG becomes 8-bit 0xAARRGGBB words, in memory order.
+    png_set_expand(r.png);
+    png_set_strip_16(r.png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.png);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    png_set_swap_alpha(r.png);
+    png_set_filler(r.png, 0xff, PNG_FILLER_BEFORE);
+#else
+    png_set_bgr(r.png);
+    png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+#endif
+    const bool interlaced = png_set_interlace_handling(r.png) > 1;
+    png_read_update_info(r.png, r.info);
+
+    DecodeSize at = size;
+    if (at.scale <= 0) at.scale = 1;
+    const int k = whole_shrink(at.scale);
+    if (!interlaced && k > 0 && !drawn_at_other_size(w, h, at)) {
+        // Shrunk as the rows arrive: the full-size picture is never held.
+        shrink.emplace(w, h, k);
+        row.resize(static_cast<std::size_t>(w));
+        for (int y = 0; y < h; ++y) {
+            png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            shrink->add_row(row.data());
+        }
+        png_read_end(r.png, nullptr);
+        return std::make_shared<SpriteImage>(finish_shrunk(shrink->take(), k, w, h));
     }
-    return std::make_shared<SpriteImage>(prepare_image(std::move(full), size));
+    // Straight into the pixels that become the texture (at the window's size), or that are scaled once.
+    pixels = Pixels::unfilled(w, h);
+    rows.resize(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&pixels.argb[static_cast<std::size_t>(y) * w]);
+    png_read_image(r.png, rows.data());
+    png_read_end(r.png, nullptr);
+    return std::make_shared<SpriteImage>(prepare_image(std::move(pixels), at));
 }
 
 rt::SpritePtr make_sprite(std::string name, Pixels pixels) {
