@@ -88,7 +88,8 @@ SpriteImage prepare_image(Pixels full, DecodeSize size) {
     return img;
 }
 
-SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size) {
+SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size,
+                             const std::atomic<bool>* stop) {
     // Everything the reading fills is made before the error jump point, so that a damaged file
     // jumping back leaves nothing half-built behind.
     PngReader r;
@@ -139,6 +140,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         shrink.emplace(w, h, k);
         row.resize(static_cast<std::size_t>(w));
         for (int y = 0; y < h; ++y) {
+            if (stop && stop->load(std::memory_order_relaxed)) return nullptr;
             png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
             shrink->add_row(row.data());
         }
@@ -147,9 +149,16 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     }
     // Straight into the pixels that become the texture (at the window's size), or that are scaled once.
     pixels = Pixels::unfilled(w, h);
-    rows.resize(static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&pixels.argb[static_cast<std::size_t>(y) * w]);
-    png_read_image(r.png, rows.data());
+    if (interlaced) {
+        rows.resize(static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&pixels.argb[static_cast<std::size_t>(y) * w]);
+        png_read_image(r.png, rows.data());
+    } else {
+        for (int y = 0; y < h; ++y) {
+            if (stop && stop->load(std::memory_order_relaxed)) return nullptr;
+            png_read_row(r.png, reinterpret_cast<png_bytep>(&pixels.argb[static_cast<std::size_t>(y) * w]), nullptr);
+        }
+    }
     png_read_end(r.png, nullptr);
     return std::make_shared<SpriteImage>(prepare_image(std::move(pixels), at));
 }

@@ -5,6 +5,7 @@
 // drew yet (hidden art such as the transition curtain). Sprites made in code (make_sprite) carry the
 // same record.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -50,8 +51,10 @@ SpriteImage prepare_image(Pixels full, DecodeSize size);
 inline SpriteImage prepare_image(Pixels full, float scale) { return prepare_image(std::move(full), DecodeSize{scale}); }
 
 // Decodes a PNG sprite file with libpng straight into the pixels the texture is made from, then trims
-// and scales it. nullptr (logged) when it cannot be read or is larger than the game ever draws.
-SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size);
+// and scales it. nullptr (logged) when it cannot be read or is larger than the game ever draws;
+// nullptr, quietly, when `stop` turns true before it is done (the game is closing).
+SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size,
+                             const std::atomic<bool>* stop = nullptr);
 constexpr int kMaxSpriteSide = 8192;  // pixels on either side; a larger header is refused unread
 
 // A sprite made in code from its pixels, ready at once and never scaled.

@@ -7,22 +7,25 @@ namespace sdl {
 PngDecoder::PngDecoder()
     : queue_(std::make_shared<media::WorkQueue>()), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
 
-media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size) {
-    return media::decode_sprite(file, path, size);
+media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
+                                             const std::atomic<bool>* stop) {
+    return media::decode_sprite(file, path, size, stop);
 }
 
 rt::Resources::Decoder PngDecoder::decoder() {
     std::weak_ptr<media::WorkQueue> queue = queue_;
     auto scale = scale_;
     auto unwanted = unwanted_;
-    return [queue, scale, unwanted](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<rt::Sprite> {
+    auto stopping = stopping_;
+    return [queue, scale, unwanted, stopping](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<rt::Sprite> {
         auto sprite = rt::read_png_header(file, path);
         if (!sprite) return nullptr;  // not a PNG at all
         auto data = std::make_shared<media::SpriteData>();
         data->queue = queue;
-        data->start = [queue, scale, file, path](media::DecodeSize size) {
+        data->start = [queue, scale, stopping, file, path](media::DecodeSize size) {
             if (size.scale <= 0) size.scale = scale->load();
-            if (auto q = queue.lock()) return q->submit([file, path, size] { return decode_now(file, path, size); });
+            if (auto q = queue.lock())
+                return q->submit([file, path, size, stopping] { return decode_now(file, path, size, stopping.get()); });
             std::promise<media::SpriteImagePtr> none;  // the backend is gone: nothing to decode with
             none.set_value(nullptr);
             return none.get_future().share();

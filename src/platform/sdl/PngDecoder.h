@@ -25,8 +25,12 @@ public:
     // Scale for sprites decoded from now on: stored pixels per source pixel.
     void set_scale(float s) { scale_->store(s); }
     float scale() const { return scale_->load(); }
-    // Ends the decoding threads (once the resources no longer hold the decoder).
-    void stop() { queue_.reset(); }
+    // Ends the decoding threads (once the resources no longer hold the decoder); decodes under way
+    // give up at their next row rather than keep the game from closing.
+    void stop() {
+        stopping_->store(true);
+        queue_.reset();
+    }
 
     // Starts decoding, off the main thread, every sprite loaded so far that no frame wanted yet, so
     // that art shown later (the curtain) is ready before it is needed. Main thread, after a frame.
@@ -37,7 +41,8 @@ public:
     bool any_unwanted() const;
 
     // Decodes a file now, on this thread; nullptr (logged) when it cannot be read.
-    static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size);
+    static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
+                                            const std::atomic<bool>* stop = nullptr);
 
 private:
     struct Unwanted {
@@ -46,6 +51,7 @@ private:
     };
     std::shared_ptr<media::WorkQueue> queue_;
     std::shared_ptr<std::atomic<float>> scale_;
+    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Unwanted> unwanted_ = std::make_shared<Unwanted>();
 };
 
