@@ -129,13 +129,15 @@ Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
         for (int o = 0; o < out_w; ++o) {
             float r = 0, g = 0, bl = 0, a = 0;
             const Tap& t = tx[o];
-            for (std::size_t k = 0; k < t.w.size(); ++k) {
-                std::uint32_t p = row[t.first + k];
-                float pa = static_cast<float>(p >> 24) * t.w[k];
+            const std::uint32_t* p = row + t.first;
+            for (std::size_t k = 0, n = t.w.size(); k < n; ++k) {
+                std::uint32_t v = p[k];
+                if ((v >> 24) == 0) continue;  // a transparent pixel adds nothing
+                float pa = static_cast<float>(v >> 24) * t.w[k];
                 a += pa;
-                r += pa * ((p >> 16) & 0xff);
-                g += pa * ((p >> 8) & 0xff);
-                bl += pa * (p & 0xff);
+                r += pa * ((v >> 16) & 0xff);
+                g += pa * ((v >> 8) & 0xff);
+                bl += pa * (v & 0xff);
             }
             dst[o * 4] = r;
             dst[o * 4 + 1] = g;
@@ -143,25 +145,28 @@ Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
             dst[o * 4 + 3] = a;
         }
     }
-    Pixels out(out_w, out_h);
+    Pixels out = Pixels::unfilled(out_w, out_h);
+    std::vector<float> acc(static_cast<std::size_t>(out_w) * 4);
     for (int o = 0; o < out_h; ++o) {
+        // Vertical pass, a row at a time: the weighted sum of the source rows this one covers.
         const Tap& t = ty[o];
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        for (std::size_t k = 0; k < t.w.size(); ++k) {
+            const float* s = &mid[static_cast<std::size_t>(t.first + k) * out_w * 4];
+            const float wk = t.w[k];
+            for (std::size_t i = 0, n = acc.size(); i < n; ++i) acc[i] += s[i] * wk;
+        }
+        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(o) * out_w];
         for (int x = 0; x < out_w; ++x) {
-            float r = 0, g = 0, bl = 0, a = 0;
-            for (std::size_t k = 0; k < t.w.size(); ++k) {
-                const float* s = &mid[(static_cast<std::size_t>(t.first + k) * out_w + x) * 4];
-                r += s[0] * t.w[k];
-                g += s[1] * t.w[k];
-                bl += s[2] * t.w[k];
-                a += s[3] * t.w[k];
-            }
+            const float* c = &acc[static_cast<std::size_t>(x) * 4];
+            const float a = c[3];
             std::uint32_t v = 0;
             if (a > 0.5f) {
-                auto ch = [&](float c) { return static_cast<std::uint32_t>(std::clamp(c / a + 0.5f, 0.0f, 255.0f)); };
+                auto ch = [&](float q) { return static_cast<std::uint32_t>(std::clamp(q / a + 0.5f, 0.0f, 255.0f)); };
                 std::uint32_t aa = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
-                v = aa << 24 | ch(r) << 16 | ch(g) << 8 | ch(bl);
+                v = aa << 24 | ch(c[0]) << 16 | ch(c[1]) << 8 | ch(c[2]);
             }
-            out.at(x, o) = v;
+            dst[x] = v;
         }
     }
     return out;
