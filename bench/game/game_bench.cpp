@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,10 +132,17 @@ Forked in_child(const std::function<std::vector<double>()>& f) {
     return out;
 }
 
+// The game program run by the process figures: this build's, or another build's (for a before-and-
+// after comparison) named by DM_BENCH_GAME_BINARY.
+std::string game_binary() {
+    const char* other = std::getenv("DM_BENCH_GAME_BINARY");
+    return other && *other ? other : DM_BENCH_GAME;
+}
+
 std::vector<std::string> game_args(const std::string& script, int w = 540, int h = 960) {
     static int n = 0;
     fs::path d = scratch() / ("run" + std::to_string(n++));
-    return {DM_BENCH_GAME, "--headless", "--size", std::to_string(w) + "x" + std::to_string(h), "--resources", DM_BENCH_RESOURCES,
+    return {game_binary(), "--headless", "--size", std::to_string(w) + "x" + std::to_string(h), "--resources", DM_BENCH_RESOURCES,
             "--data-dir", (d / "data").string(), "--pictures-dir", (d / "pictures").string(), "--script", script,
             "--clock", "2024-03-05 14:07:09"};
 }
@@ -235,7 +243,7 @@ std::vector<fs::path> drawn_files(Game& g) {
 
 // --- the figures
 
-void startup() {
+void process_startup() {
     fs::path quit = write_script("quit.txt", "quit\n");
     std::vector<double> game, bare, bare_libs;
     for (int i = 0; i < 7; ++i) {
@@ -245,6 +253,9 @@ void startup() {
     }
     row("process start to first frame and exit, headless", median(game), median(bare), "ms", "");
     row("  the same, bare side with SDL_image and SDL_ttf loaded", median(game), median(bare_libs), "ms", "<= 2.5x");
+}
+
+void startup() {
 
     std::vector<double> first, decode, close_game, close_bare;
     for (int i = 0; i < 5; ++i) {
@@ -456,14 +467,19 @@ void memory() {
 
 }  // namespace
 
-int main() {
+// With --processes, only the figures measured on a running game program (start-up and memory).
+int main(int argc, char** argv) {
+    bool processes_only = argc > 1 && std::string(argv[1]) == "--processes";
     std::printf("%-58s %14s %14s %8s   %s\n", "figure", "game", "bare", "ratio", "bare side / target");
-    startup();
-    scene_loads();
-    one_sprite();
-    redraws();
-    curtain_and_photo();
-    overrun();
+    process_startup();
+    if (!processes_only) {
+        startup();
+        scene_loads();
+        one_sprite();
+        redraws();
+        curtain_and_photo();
+        overrun();
+    }
     memory();
     std::error_code ec;
     fs::remove_all(scratch(), ec);
