@@ -188,9 +188,66 @@ void crop_in_place(Pixels& p, Box b) {
 
 RowShrinker::RowShrinker(int width, int height, int k)
     : w_(width), h_(height), k_(k), acc_(static_cast<std::size_t>((width + k - 1) / k) * 4, 0),
-      out_(Pixels::unfilled((width + k - 1) / k, (height + k - 1) / k)) {}
+      out_(Pixels::unfilled((width + k - 1) / k, (height + k - 1) / k)) {
+    if (k == 2) held_.resize(static_cast<std::size_t>(width));
+}
+
+namespace {
+// The alpha-weighted average of n pixels (straight alpha in, straight alpha out).
+std::uint32_t average(const std::uint32_t* px, int n) {
+    std::uint32_t r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t p = px[i], al = p >> 24;
+        r += al * ((p >> 16) & 0xff);
+        g += al * ((p >> 8) & 0xff);
+        b += al * (p & 0xff);
+        a += al;
+    }
+    if (a == 0) return 0;
+    auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a / 2) / a); };
+    std::uint32_t alpha = (a + static_cast<std::uint32_t>(n) / 2) / static_cast<std::uint32_t>(n);
+    return alpha << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
+}
+}  // namespace
+
+void RowShrinker::add_row_pair(const std::uint32_t* first, const std::uint32_t* second) {
+    std::uint32_t* dst = &out_.argb[static_cast<std::size_t>(out_row_) * out_.width];
+    const int pairs = w_ / 2;
+    for (int ox = 0; ox < pairs; ++ox) {
+        std::uint32_t q[4] = {first[2 * ox], first[2 * ox + 1], second ? second[2 * ox] : 0, second ? second[2 * ox + 1] : 0};
+        if (!second) {
+            dst[ox] = average(q, 2);
+        } else if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
+            // Opaque throughout (most of any art): the plain mean, as the weighted one comes to.
+            auto mean = [&](int shift) { return (((q[0] >> shift) & 0xff) + ((q[1] >> shift) & 0xff) + ((q[2] >> shift) & 0xff) + ((q[3] >> shift) & 0xff) + 2) >> 2; };
+            dst[ox] = 0xff000000u | mean(16) << 16 | mean(8) << 8 | mean(0);
+        } else if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
+            dst[ox] = 0;
+        } else {
+            dst[ox] = average(q, 4);
+        }
+    }
+    if (w_ % 2) {
+        std::uint32_t q[2] = {first[w_ - 1], second ? second[w_ - 1] : 0};
+        dst[pairs] = average(q, second ? 2 : 1);
+    }
+    ++out_row_;
+}
 
 void RowShrinker::add_row(const std::uint32_t* row) {
+    if (k_ == 2) {
+        bool last = out_row_ * 2 + 1 >= h_;  // an odd picture's last row has no partner
+        if (rows_in_block_ == 0 && !last) {
+            std::copy_n(row, w_, held_.begin());
+            rows_in_block_ = 1;
+        } else if (rows_in_block_ == 1) {
+            add_row_pair(held_.data(), row);
+            rows_in_block_ = 0;
+        } else {
+            add_row_pair(row, nullptr);
+        }
+        return;
+    }
     const int ow = out_.width;
     for (int ox = 0, x = 0; ox < ow; ++ox) {
         std::uint32_t* a = &acc_[static_cast<std::size_t>(ox) * 4];

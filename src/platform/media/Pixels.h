@@ -78,8 +78,10 @@ public:
 
 private:
     void emit();
+    void add_row_pair(const std::uint32_t* first, const std::uint32_t* second);  // k = 2
     int w_, h_, k_, rows_in_block_ = 0, out_row_ = 0;
-    std::vector<std::uint32_t> acc_;  // premultiplied sums of the block row under way
+    std::vector<std::uint32_t> acc_;   // premultiplied sums of the block row under way
+    std::vector<std::uint32_t> held_;  // k = 2: the first row of a pair, until the second comes
     Pixels out_;
 };
 
