@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Gallery.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/Png.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,9 @@ struct PhotoScene {
     rt::Object* badge = nullptr;
     rt::Object* back = nullptr;
     rt::Object* arrow = nullptr;
+    rt::Object* flash = nullptr;
+    rt::Object* saved = nullptr;
+    rt::Object* not_saved = nullptr;
 
     void build(rt::Scene& s) {
         auto& canvas = s.add_root("Canvas");
@@ -65,6 +69,27 @@ struct PhotoScene {
         shot->specialHide = {rt::Ref<rt::Object>("specialHide")};
         shot->specialHide[0] = back;
         button.on_click.add([s = shot] { s->Snapshot(); });
+    }
+
+    // The flash, the shutter and the two signs, added to the running scene.
+    void add_feedback() {
+        rt::Object& canvas = *shot->object().parent();
+        flash = &canvas.add_child("Flash");
+        panel(*flash, {1, 1, 1, 1}, {}, {});
+        flash->rect.stretch();
+        flash->get<ui::Image>()->raycast_target = false;
+        flash->hide();
+        saved = &canvas.add_child("Saved");
+        panel(*saved, kBadgeGreen, {0, -200}, {100, 100});
+        saved->hide();
+        not_saved = &canvas.add_child("NotSaved");
+        panel(*not_saved, kCameraRed, {0, -200}, {100, 100});
+        not_saved->hide();
+
+        shot->Flash = flash->get<ui::Image>();
+        shot->SavedSign = saved;
+        shot->NotSavedSign = not_saved;
+        shot->Shutter = &canvas.add_child("Shutter").add<media::AudioSource>("Audio/shutter");
     }
 };
 
@@ -91,6 +116,31 @@ protected:
             for (auto& e : fs::directory_iterator(album())) out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
+    }
+    // A photo (the game's picture at 1080 x 1920) brought back to this 270 x 480 window: the centre of
+    // each 4 x 4 block, the colour of the window's pixel the block grew from.
+    static media::Picture at_window_size(const media::Picture& photo) {
+        media::Picture p;
+        p.width = 270;
+        p.height = 480;
+        if (photo.width != 1080 || photo.height != 1920) return p;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x)
+                for (int k = 0; k < 3; ++k)
+                    p.rgb.push_back(photo.rgb[((static_cast<std::size_t>(y) * 4 + 2) * 1080 + x * 4 + 2) * 3 + k]);
+        return p;
+    }
+    // How far two pictures of one size are apart: the mean and the largest difference of a channel.
+    static std::pair<double, int> difference(const media::Picture& a, const media::Picture& b) {
+        if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return {255, 255};
+        double sum = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+            int d = std::abs(int(a.rgb[i]) - int(b.rgb[i]));
+            sum += d;
+            most = std::max(most, d);
+        }
+        return {sum / a.rgb.size(), most};
     }
     // The colour under a point of an object's rectangle (fractions of it from its bottom-left).
     static bool colour_at(const media::Picture& p, const rt::Object& o, float fx, float fy, rt::Color c) {
@@ -132,18 +182,10 @@ TEST_F(Photo, TheControlsAreMissingFromExactlyOneDrawnFrameWhichIsThePicture) {
     ASSERT_EQ(photos(), std::vector<std::string>{"2024-03-05 14-07-09.png"});
     auto saved = media::read_png(album() / "2024-03-05 14-07-09.png");
     ASSERT_TRUE(saved);
-    // The game's picture at its reference size, whatever the window's: 4 x 4 pixels for each of the
-    // window's, each block the colour of the window's pixel it grew from.
+    // The game's picture at its reference size, whatever the window's.
     ASSERT_EQ(saved->width, 1080);
     ASSERT_EQ(saved->height, 1920);
-    media::Picture window_size;
-    window_size.width = 270;
-    window_size.height = 480;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 270; ++x)
-            for (int k = 0; k < 3; ++k)
-                window_size.rgb.push_back(saved->rgb[((static_cast<std::size_t>(y) * 4 + 2) * 1080 + x * 4 + 2) * 3 + k]);
-    EXPECT_EQ(look(window_size), kWithoutControls) << "the picture is the frame drawn without the controls";
+    EXPECT_EQ(look(at_window_size(*saved)), kWithoutControls) << "the picture is the frame drawn without the controls";
     EXPECT_TRUE(scene.camera->get<ui::Image>()->enabled());
     EXPECT_TRUE(scene.back->shown());
 }
@@ -156,6 +198,7 @@ TEST_F(Photo, PressingTwiceQuicklyTakesOnePicture) {
 }
 
 TEST_F(Photo, TheFileIsNamedAfterTheClockAndASecondInTheSameSecondGoesBeside) {
+    scene.shot->CoolDown = 0;
     scene.shot->Snapshot();
     game.frames(1);
     scene.shot->Snapshot();
@@ -222,6 +265,77 @@ TEST_F(Photo, AnEmptyEntryIsReportedAndTheOtherControlsStillComeBack) {
     EXPECT_TRUE(rt::log_contains("an entry of 'hiders' is not set"));
     EXPECT_EQ(look(game.screen()), kAll);
     EXPECT_EQ(photos().size(), 1u);
+}
+
+// A run of taps takes one photo; a tap after the cooldown takes the next.
+TEST_F(Photo, ARunOfTapsSavesOnePhoto) {
+    for (int i = 0; i < 6; ++i) game.tap("Canvas/BtnCamera");  // about three taps a second... and faster
+    EXPECT_EQ(photos().size(), 1u);
+    game.frames(24);
+    game.tap("Canvas/BtnCamera");
+    EXPECT_EQ(photos().size(), 2u);
+}
+
+// After the capture the flash goes over the screen and fades, the shutter sounds and the "saved"
+// sign shows for a moment; none of them is in the photo.
+TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
+    scene.add_feedback();
+    game.frames(1);
+    game.feed().tap(scene.camera->screen_rect().centre());
+    media::Picture hidden_frame;
+    for (int i = 0; i < 4 && hidden_frame.empty(); ++i) {
+        game.frames(1);
+        if (look(game.screen()) == kWithoutControls) hidden_frame = game.screen();
+    }
+    ASSERT_FALSE(hidden_frame.empty());
+    game.frames(1);
+    EXPECT_TRUE(scene.flash->shown());
+    EXPECT_TRUE(scene.saved->shown());
+    EXPECT_FALSE(scene.not_saved->shown());
+    EXPECT_TRUE(colour_at(game.screen(), *scene.back, 0.1f, 0.1f, {1, 1, 1, 1})) << "the flash is drawn over the screen";
+    game.frames(12);
+    EXPECT_FALSE(scene.flash->shown()) << "faded after 0.3 s";
+    EXPECT_EQ(look(game.screen()), kAll);
+    EXPECT_TRUE(scene.saved->shown());
+    game.frames(36);
+    EXPECT_FALSE(scene.saved->shown());
+
+    ASSERT_EQ(photos().size(), 1u);
+    auto photo = media::read_png(album() / photos()[0]);
+    ASSERT_TRUE(photo);
+    // The frame drawn without the controls, grown to the reference size: no flash and no sign in it.
+    auto [mean, most] = difference(at_window_size(*photo), hidden_frame);
+    // (A block's centre takes under a quarter of its colour from the neighbouring pixels: edges differ
+    // by at most that much.)
+    EXPECT_LT(mean, 2.0) << "no flash and no sign in the picture";
+    EXPECT_LE(most, 64) << "no flash and no sign in the picture";
+}
+
+// A photo the gallery refuses, and one whose capture fails after the controls were hidden (as a
+// failed allocation would): no file, a log line, the "not saved" sign and no flash, and the controls
+// are back in the next frame.
+TEST_F(Photo, NothingSavedSaysSoAndTheControlsComeBack) {
+    scene.add_feedback();
+    struct Row { const char* what; const char* log; };
+    for (const Row r : {Row{"refused", "the gallery refused the photo"}, Row{"failed", "the photo failed"}}) {
+        SCOPED_TRACE(r.what);
+        rt::capture_log(true);
+        const bool refused = std::string(r.what) == "refused";
+        ASSERT_TRUE(device::set_gallery_permission_mode(refused ? "denied" : "granted"));
+        if (!refused) TakeScreenshot::fail_next_capture_for_testing();
+        scene.shot->Snapshot();
+        EXPECT_FALSE(scene.back->shown());
+        game.frames(1);  // the capture's frame
+        game.frames(1);
+        EXPECT_EQ(look(game.screen()), kAll) << "the next frame has the controls";
+        EXPECT_TRUE(rt::log_contains(r.log));
+        EXPECT_TRUE(scene.not_saved->shown());
+        EXPECT_FALSE(scene.saved->shown());
+        EXPECT_FALSE(scene.flash->shown());
+        EXPECT_TRUE(photos().empty());
+        game.frames(48);
+        EXPECT_FALSE(scene.not_saved->shown());
+    }
 }
 
 }  // namespace
