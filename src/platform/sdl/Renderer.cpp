@@ -17,6 +17,7 @@ struct Renderer::Texture {
     int w = 0, h = 0;
     media::Box trim;
     bool opaque = false;
+    bool reduced = false;  // made smaller than the window's scale, for the size it was first drawn at
     // A sprite drawn again and again at another size than its texture (an icon in a smaller cell)
     // gets a second texture decoded once at that size, so no frame scales it while drawing.
     SDL_Texture* sized = nullptr;
@@ -128,18 +129,26 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
     fresh->owner = life_;
     fresh->owner_id = life_.get();
     fresh->generation = generation_;
-    if (img && !img->pixels.empty()) {
-        fresh->w = img->pixels.width;
-        fresh->h = img->pixels.height;
-        fresh->trim = img->trim;
-        fresh->opaque = img->opaque;
-        fresh->tex = upload(img->pixels, sprite.path);
-        if (fresh->tex) fresh->bytes = img->pixels.argb.size() * 4;
-        fresh->bytes_in_use = bytes_in_use_;
-    }
+    fresh->bytes_in_use = bytes_in_use_;
+    take_picture(*fresh, img, sprite.path);
     sprite.texture = fresh;
     media::release_pixels(sprite);
     return fresh.get();
+}
+
+void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    *bytes_in_use_ -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
+    t.bytes -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
+    t.tex = nullptr;
+    if (!img || img->pixels.empty()) return;
+    t.w = img->pixels.width;
+    t.h = img->pixels.height;
+    t.trim = img->trim;
+    t.opaque = img->opaque;
+    t.reduced = t.w + 1.5f < img->trim.w * scale_ || t.h + 1.5f < img->trim.h * scale_;
+    t.tex = upload(img->pixels, path);
+    if (t.tex) t.bytes += img->pixels.argb.size() * 4;
 }
 
 void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {
@@ -151,6 +160,15 @@ void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
     float top = dst.y + dst.h - t->trim.y * sy;
     rt::Rect part{dst.x + t->trim.x * sx, top - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy};
     SDL_FRect f = to_sdl(part);
+    // Made small for its first draw and now drawn larger (a sparkle that grows): made again at the
+    // window's scale, once, rather than blurred up from the small one.
+    if (t->reduced && (f.w > t->w + 1.5f || f.h > t->h + 1.5f)) {
+        take_picture(*t, refetch_(sprite, {scale_}), sprite.path);
+        t->reduced = false;
+        if (!t->tex) return;
+        float top2 = dst.y + dst.h - t->trim.y * sy;
+        f = to_sdl({dst.x + t->trim.x * sx, top2 - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy});
+    }
     // An opaque picture drawn untinted is a plain copy: no blending, and it hides what is under it.
     bool plain = t->opaque && channel(tint.a) == 255;
     auto prepare = [&](SDL_Texture* tex) {

@@ -60,6 +60,7 @@ private:
     struct Texture;
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
     SDL_Texture* upload(const media::Pixels& px, const std::string& path);
+    void take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path);  // replaces its texture
     SDL_Texture* sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h);
     void settle_canvas_for(const SDL_FRect* opaque_cover);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
