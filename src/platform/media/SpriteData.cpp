@@ -135,7 +135,27 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     DecodeSize at = size;
     if (at.scale <= 0) at.scale = 1;
     const int k = whole_shrink(at.scale);
-    if (!interlaced && k > 0 && !drawn_at_other_size(w, h, at)) {
+    const bool sized = drawn_at_other_size(w, h, at);
+    const int kd = sized ? std::min(w / std::max(1, at.draw_w), h / std::max(1, at.draw_h)) : 0;
+    if (!interlaced && sized && kd >= 2) {
+        // Drawn at half its size or less: shrunk by the whole factor as the rows arrive, then scaled
+        // the rest of the way, so neither the full picture nor a full-height scaling buffer is held.
+        shrink.emplace(w, h, kd);
+        row.resize(static_cast<std::size_t>(w));
+        for (int y = 0; y < h; ++y) {
+            if (stop && stop->load(std::memory_order_relaxed)) return nullptr;
+            png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            shrink->add_row(row.data());
+        }
+        png_read_end(r.png, nullptr);
+        SpriteImage img = prepare_image(shrink->take(), DecodeSize{at.scale * kd, at.draw_w, at.draw_h});
+        // Each pixel of the shrunk picture stands for kd x kd of the file's.
+        img.trim = {img.trim.x * kd, img.trim.y * kd, std::min(img.trim.w * kd, w - img.trim.x * kd),
+                    std::min(img.trim.h * kd, h - img.trim.y * kd)};
+        img.scale = at.scale;
+        return std::make_shared<SpriteImage>(std::move(img));
+    }
+    if (!interlaced && k > 0 && !sized) {
         // Shrunk as the rows arrive: the full-size picture is never held.
         shrink.emplace(w, h, k);
         row.resize(static_cast<std::size_t>(w));

@@ -89,6 +89,14 @@ TEST(Pixels, SpritesDecodeFromPngFilesTrimmedAndScaled) {
     EXPECT_EQ(half->trim, (Box{14, 8, 34, 16})) << "whole 2 x 2 blocks";
     EXPECT_EQ(half->pixels.width, 17);
     EXPECT_EQ(half->pixels.at(5, 5), 0xffff0000u);
+    // Drawn at a quarter of its size (16 x 8 for the whole sprite): made at that size, its trim still
+    // in the file's pixels, and drawn where the full picture would be.
+    auto quarter = media::decode_sprite(dir / "a.png", "a", {1, 16, 8});
+    ASSERT_TRUE(quarter);
+    EXPECT_EQ(quarter->trim, (Box{12, 8, 36, 16}));
+    EXPECT_EQ(quarter->pixels.width, 9);
+    EXPECT_EQ(quarter->pixels.height, 4);
+    EXPECT_EQ(quarter->pixels.at(4, 2), 0xffff0000u);
 }
 
 TEST(Pixels, PngsLargerThanTheGameDrawsAreRefusedUnread) {
