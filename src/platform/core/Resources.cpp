@@ -53,24 +53,6 @@ std::shared_ptr<Sprite> read_png_header(const fs::path& file, const std::string&
     return s;
 }
 
-bool png_decodable(const fs::path& file, std::string_view what) {
-    if (!read_png_header(file, std::string(what))) return false;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const long long size = in ? static_cast<long long>(in.tellg()) : -1;
-    long long at = 8;  // after the signature
-    unsigned char h[8];
-    while (in && at + 12 <= size) {
-        in.seekg(at);
-        if (!in.read(reinterpret_cast<char*>(h), sizeof h)) break;
-        long long length = static_cast<long long>(h[0]) << 24 | h[1] << 16 | h[2] << 8 | h[3];
-        if (at + 12 + length > size) break;
-        if (std::equal(h + 4, h + 8, "IEND")) return true;
-        at += 12 + length;
-    }
-    log("resources: cannot decode sprite " + std::string(what) + ": a chunk runs past the end of the file");
-    return false;
-}
-
 Resources::Resources(fs::path root) : root_(std::move(root)), decoder_(read_png_header) {}
 
 void Resources::set_decoder(Decoder d) {
@@ -151,6 +133,19 @@ void Resources::preload(const std::vector<std::string>& paths, int threads) {
 void Resources::clear_cache() {
     std::lock_guard lock(mutex_);
     cache_.clear();
+}
+
+std::size_t Resources::release_unused() {
+    std::lock_guard lock(mutex_);
+    return std::erase_if(cache_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+std::vector<std::string> Resources::cached_paths() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (auto& [path, sprite] : cache_)
+        if (sprite) out.push_back(path);
+    return out;
 }
 
 std::size_t Resources::cached() const {

@@ -41,10 +41,15 @@ public:
     // The file of a resource path with the given extension (".wav"), if it exists inside the folder.
     std::optional<std::filesystem::path> file(std::string_view path, std::string_view extension) const;
 
-    // Decodes these sprites ahead of use, on several threads; already cached ones are skipped.
+    // Loads these sprites ahead of use, on several threads; already cached ones are skipped. (The
+    // drawing backend's decoder then decodes their pixels off the main thread before they are drawn.)
     void preload(const std::vector<std::string>& paths, int threads = 0);
     void clear_cache();
+    // Forgets the sprites that nothing but the cache holds any more (the scene that drew them is
+    // gone), so their pixels and textures are freed; they load again if asked for. Returns how many.
+    std::size_t release_unused();
     std::size_t cached() const;
+    std::vector<std::string> cached_paths() const;  // of the sprites in the cache
 
 private:
     std::shared_ptr<Sprite> decode(const std::filesystem::path& file, const std::string& path) const;
@@ -61,12 +66,7 @@ std::shared_ptr<Sprite> read_png_header(const std::filesystem::path& file, const
 
 // The largest side of a sprite the game loads, in source pixels: far above any art of the game, and
 // small enough that decoding one never asks for gigabytes.
-constexpr long long kMaxSpriteSide = 8192;
-
-// True when the PNG file may be given to a decoder: its header passes read_png_header and every chunk
-// lies inside the file, up to the end chunk. SDL_image's reader takes a short read for data, so a
-// damaged length would have it read past the end for ever. A refusal is logged, naming `what`.
-bool png_decodable(const std::filesystem::path& file, std::string_view what);
+constexpr int kMaxSpriteSide = 8192;
 
 // True when a picture of this size may be decoded: both sides from 1 to kMaxSpriteSide. Otherwise the
 // refusal is logged (naming `what`) and nothing should be allocated for it.
