@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/adsdk/SimulatedNetwork.h"
 #include "platform/device/Clock.h"
 
 namespace app {
@@ -31,7 +32,11 @@ std::string usage() {
            "  --log FILE                write the log to FILE (default: log.txt in the data folder)\n"
            "  --script FILE             run the commands in FILE, then quit\n"
            "  --gallery-permission granted|denied|ask-grant|ask-deny\n"
-           "                            how the photo gallery answers\n";
+           "                            how the photo gallery answers\n"
+           "  --ads on|off              with or without adverts (default on)\n"
+           "  --ad-network fill|nofill|offline\n"
+           "                            how the advertising network answers (default fill)\n"
+           "  --ad-log FILE             write every advertising call to FILE, one JSON line each\n";
 }
 
 Parsed parse_command_line(const std::vector<std::string>& args) {
@@ -91,6 +96,15 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             const std::string& g = o.gallery_permission;
             if (g != "granted" && g != "denied" && g != "ask-grant" && g != "ask-deny")
                 return fail("--gallery-permission: not granted, denied, ask-grant or ask-deny: " + g);
+        } else if (arg == "--ads") {
+            std::string v;
+            if (!take(v) || (v != "on" && v != "off")) return fail("--ads needs on or off");
+            o.ads = v == "on";
+        } else if (arg == "--ad-network") {
+            if (!take(o.ad_network) || !adsdk::parse_fill(o.ad_network))
+                return fail("--ad-network needs fill, nofill or offline");
+        } else if (arg == "--ad-log") {
+            if (!take(o.ad_log)) return fail("--ad-log needs a file");
         } else {
             return fail("unknown option: " + args[i]);
         }

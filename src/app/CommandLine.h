@@ -19,6 +19,9 @@ struct Options {
     std::string log;                    // empty: log.txt in the data folder
     std::string script;                 // script file, empty for none
     std::string gallery_permission;     // granted | denied | ask-grant | ask-deny, empty: granted
+    bool ads = true;                    // --ads off: a build without adverts
+    std::string ad_network = "fill";    // how the simulated advertising network answers
+    std::string ad_log;                 // request log of the advertising network, empty for none
 };
 
 struct Parsed {

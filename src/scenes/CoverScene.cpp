@@ -1,5 +1,6 @@
 // Scene 0, "Cover": the title and a big play button.
 #include "platform/ui/Button.h"
+#include "scenes/AgeGateObjects.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
@@ -15,6 +16,7 @@ void build_cover(rt::Scene& scene) {
                                              .box = {410, 1160, 260, 260}});
     Tranzition& flow = curtain(canvas, "Curtain", false);
     start.on_click.add([&flow] { flow.LoadNextScene(1); });
+    age_gate(canvas, advertising_service(scene));
 }
 
 }  // namespace scenes

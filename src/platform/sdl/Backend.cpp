@@ -262,7 +262,16 @@ void Backend::draw(rt::Engine& engine) {
     // The immediate drawing pass follows on the same frame, over the whole window.
 }
 
-void Backend::end_draw(rt::Engine&) {}
+void Backend::end_draw(rt::Engine& engine) {
+    // The platform's own views (adverts) lie over the game and its immediate drawing pass.
+    Impl& m = *impl_;
+    if (!m.drawing) return;
+    rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
+    m.painter->push_clip(canvas);
+    media::draw_platform_views(engine, *m.painter);
+    m.painter->pop_clip();
+    SDL_RenderFlush(m.renderer);
+}
 
 void Backend::present(rt::Engine&) {
     Impl& m = *impl_;
