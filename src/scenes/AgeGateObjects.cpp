@@ -61,8 +61,8 @@ AdMob* advertising_service(rt::Scene& scene) {
     return &service;
 }
 
-void age_gate(rt::Object& canvas, AdMob* service) {
-    rt::Object& gate = canvas.add_child("AgeGate");
+void age_gate(rt::Scene& scene, AdMob* service) {
+    rt::Object& gate = scene.add_root("AgeGate");
     kit::fill(gate);
     auto& age = gate.add<AgeData>();
     age.adMobManager = service;

@@ -12,9 +12,10 @@ namespace scenes {
 // interstitial controllers; none in a build without an advertising SDK (nullptr then).
 AdMob* advertising_service(rt::Scene& scene);
 
-// The age gate "AgeGate" over everything in `canvas`: the modal "AgePanel" with the three date lists
-// and OK / Cancel, and "IncorrectPanel" for a date with a part missing.
-void age_gate(rt::Object& canvas, AdMob* service);
+// The age gate, a root "AgeGate" over everything built before it (build it last): the modal
+// "AgePanel" with the three date lists and OK / Cancel, and "IncorrectPanel" for a date with a part
+// missing.
+void age_gate(rt::Scene& scene, AdMob* service);
 
 // The band at the bottom of every screen that the banner covers (canvas units): no control of a
 // scene lies in it.

@@ -16,7 +16,7 @@ void build_cover(rt::Scene& scene) {
                                              .box = {410, 1160, 260, 260}});
     Tranzition& flow = curtain(canvas, "Curtain", false);
     start.on_click.add([&flow] { flow.LoadNextScene(1); });
-    age_gate(canvas, advertising_service(scene));
+    age_gate(scene, advertising_service(scene));  // last: over everything of the title
 }
 
 }  // namespace scenes
