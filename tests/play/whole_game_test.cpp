@@ -38,6 +38,7 @@ struct WholeGame : ::testing::Test {
 
 TEST_F(WholeGame, FromTheTitleToTheAlbum) {
     ASSERT_EQ(game.engine().active_scene_name(), "Cover");
+    tap("AgeCancel");  // a first run answers the age question before anything else
     tap("BtnStart");
     wait_for_scene("LS");
 
