@@ -17,8 +17,4 @@ AdMob* advertising_service(rt::Scene& scene);
 // missing.
 void age_gate(rt::Scene& scene, AdMob* service);
 
-// The band at the bottom of every screen that the banner covers (canvas units): no control of a
-// scene lies in it.
-inline constexpr float kBannerBand = 170;
-
 }  // namespace scenes
