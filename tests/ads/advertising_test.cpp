@@ -175,13 +175,14 @@ TEST_F(AdsWorld, TheBackdropLiesUnderTheBannerAndGoesWithIt) {
     seconds(1);
     game.backend().force_redraw();
     game.frames(1);
-    // The banner is drawn over its backdrop: the test banner's own colours, not black.
-    media::Picture shot = game.screen();
-    EXPECT_NE(game.pixel(shot, 270, 960 - 42), 0x000000u);
+    // The game's own screen has the black band; the display shows the banner over it.
+    const int x = 270, y = 960 - 42;
+    EXPECT_EQ(game.pixel(media::read_screen(game.engine()), x, y), 0x000000u);
+    EXPECT_NE(game.pixel(media::read_display(game.engine()), x, y), 0x000000u);
     banner().SetHidden(true);
     game.frames(1);
-    shot = game.screen();
-    EXPECT_NE(game.pixel(shot, 270, 960 - 42), 0x000000u) << "no black band once the banner is hidden";
+    EXPECT_NE(game.pixel(media::read_screen(game.engine()), x, y), 0x000000u) << "no band once the banner is hidden";
+    EXPECT_EQ(media::read_screen(game.engine()).rgb, media::read_display(game.engine()).rgb) << "and no banner";
 }
 
 // --- failures and retries

@@ -36,6 +36,10 @@ public:
     virtual void present(Engine&) {}              // phase 11
     // The screen as drawn this frame, 24-bit RGB rows from the top; valid after end_draw.
     virtual bool read_screen_rgb(std::vector<std::uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
+    // What the display showed last: the screen with the platform's own views (adverts) over it.
+    virtual bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+        return read_screen_rgb(rgb, width, height);
+    }
 };
 
 struct EngineOptions {
