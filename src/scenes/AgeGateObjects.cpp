@@ -88,6 +88,7 @@ void age_gate(rt::Scene& scene, AdMob* service) {
     rt::Object& incorrect = modal(gate, "IncorrectPanel");
     kit::image(incorrect, {.name = "Panel", .sprite = std::string(art::kPanelIncomplete), .box = {130, 700, 820, 480}});
     rt::Object& box = *incorrect.child("Panel");
+    label(box, "Title", "Your birthday", {40, 10, 740, 100}, 56).bold = true;
     age.incorrectText = &label(box, "IncorrectText", "", {60, 140, 700, 140}, 50);
     ui::Button& back = kit::button(box, {.name = "IncorrectBack", .sprite = std::string(art::kBtnOk), .box = {320, 290, 180, 180}});
     back.on_click.add([&age] { age.PlayButtonSFX(); });
