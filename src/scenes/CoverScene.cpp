@@ -4,6 +4,7 @@
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShellPanels.h"
 #include "shell/Tranzition.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void build_cover(rt::Scene& scene) {
                                              .box = {410, 1160, 260, 260}});
     Tranzition& flow = curtain(canvas, "Curtain", false);
     start.on_click.add([&flow] { flow.LoadNextScene(1); });
+    shell(scene, {.panels = true, .exit_menu = "Background"});
     age_gate(scene, advertising_service(scene));  // last: over everything of the title
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShellPanels.h"
 #include "shell/Tranzition.h"
 
 namespace scenes {
@@ -106,6 +107,7 @@ void build_level_select(rt::Scene& scene) {
     flow.Mana4 = hands[3];
     for (int i = 0; i < 4; ++i) cards[i]->on_click.add([&flow, i] { flow.LoadNextScene(2 + i); });
     back.on_click.add([&flow] { flow.LoadNextScene(0); });
+    shell(scene, {.panels = true, .exit_menu = "BackgroundLS", .level_select = true});
 }
 
 }  // namespace scenes

@@ -40,6 +40,7 @@ struct ImageDef {
 };
 ui::Image& image(rt::Object& parent, const ImageDef& def);
 
+// A button with its click sound (SoundButton).
 struct ButtonDef {
     std::string name;
     std::string sprite;

@@ -16,6 +16,8 @@ std::string platform();      // "Linux" on the desktop, "Android" on a phone
 bool is_android();
 std::string store_url();     // the game's store page
 std::string privacy_url();   // the maker's privacy policy
+std::string store_host();    // the store's web address, "https://play.google.com"
+std::string maker_page();    // the maker's name as the store's developer page knows it, query-encoded
 // The game at the advertising network: its application identifier and the production units.
 std::string ad_app_id();
 std::string ad_banner_unit();
