@@ -23,12 +23,12 @@ struct FirstRun : ::testing::Test {
     testing_support::TempDir dir;
 
     // Runs the game headless on the shared data folder with a script; the exit code.
-    int play(const std::string& name, const std::string& script) {
+    int play(const std::string& name, const std::string& script, const std::string& more = "") {
         std::ofstream(dir / (name + ".txt")) << script;
         std::string cmd = std::string(DM_GAME_EXE) + " --headless --clock \"2024-05-10 12:00:00\"" +
                           " --data-dir " + (dir / "data").string() + " --pictures-dir " + (dir / "pictures").string() +
                           " --log " + (dir / (name + ".log")).string() + " --ad-log " + (dir / (name + ".jsonl")).string() +
-                          " --script " + (dir / (name + ".txt")).string() + " >/dev/null 2>&1";
+                          " --script " + (dir / (name + ".txt")).string() + " " + more + " >/dev/null 2>&1";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -85,6 +85,17 @@ TEST_F(FirstRun, AsksOnceAndEveryAdvertAfterTheAnswerIsForAChild) {
     EXPECT_EQ(again.front()["call"], "initialize");
     EXPECT_LT(again.front()["t"].get<double>(), 0.1);
     for (const auto& r : calls(again, "request")) EXPECT_EQ(r["child_directed"], true);
+}
+
+TEST_F(FirstRun, WithoutAdvertsTheQuestionIsStillAskedAndNothingIsRequested) {
+    ASSERT_EQ(play("noads", "frames 2\ntap AgeCancel\ntap BtnStart\nwait 1\ntap Level1\nquit\n", "--ads off"), 0)
+        << game_log("noads");
+    EXPECT_FALSE(std::filesystem::exists(dir / "noads.jsonl")) << "no advertising SDK in this build";
+    std::string glog = game_log("noads");
+    EXPECT_NE(glog.find("AgeData: no advertising service to start"), std::string::npos);
+    EXPECT_EQ(glog.find("interstitial"), std::string::npos);
+    std::ifstream prefs(dir / "data" / "prefs.json");
+    EXPECT_EQ(nlohmann::json::parse(prefs)["Age"], 0) << "the verdict is still stored";
 }
 
 }  // namespace
