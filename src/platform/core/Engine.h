@@ -40,6 +40,9 @@ public:
     virtual bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
         return read_screen_rgb(rgb, width, height);
     }
+    // The canvas as drawn this frame, without the bars beside it, at its reference size
+    // (kCanvasWidth x kCanvasHeight); valid after end_draw.
+    virtual bool read_canvas_rgb(std::vector<std::uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
 };
 
 struct EngineOptions {
