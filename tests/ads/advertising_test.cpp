@@ -33,7 +33,9 @@ TEST_P(RequestFlags, EveryRequestCarriesTheFlagsOfThePlayer) {
         EXPECT_EQ(r["child_directed"], p.child_directed);
         EXPECT_EQ(r["extras"]["max_ad_content_rating"], "G");
         EXPECT_EQ(r["extras"].contains("npa"), p.npa);
-        if (p.npa) EXPECT_EQ(r["extras"]["npa"], "1");
+        if (p.npa) {
+            EXPECT_EQ(r["extras"]["npa"], "1");
+        }
     }
     EXPECT_EQ(requests("banner").size(), 1u);
     EXPECT_EQ(requests("interstitial").size(), 1u);
