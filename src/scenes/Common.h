@@ -28,6 +28,8 @@ class Button;
 namespace scenes {
 
 inline constexpr float kTopBarHeight = 180;
+// The band at the bottom of every screen that the banner advert covers: no control lies in it.
+inline constexpr float kBannerBand = 170;
 inline constexpr float kButton = 160;  // round buttons on a phone: well above 48 dp
 
 void background(rt::Object& canvas, std::string_view sprite);
