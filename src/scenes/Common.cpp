@@ -17,6 +17,10 @@ void background(rt::Object& canvas, std::string_view sprite) {
     kit::image(canvas, {.name = "Background", .sprite = std::string(sprite), .fill = true});
 }
 
+ui::Image& dim_layer(rt::Object& panel) {
+    return kit::image(panel, {.name = "Dim", .fill = true, .raycast = true, .color = {0.25f, 0.12f, 0.3f, 0.6f}});
+}
+
 ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right) {
     float x = right ? rt::kCanvasWidth - 24 - kButton : 24;
     return kit::button(parent, {.name = name, .sprite = std::string(sprite), .box = {x, 10, kButton, kButton}});

@@ -30,6 +30,10 @@ inline constexpr float kButton = 160;  // round buttons on a phone: well above 4
 
 void background(rt::Object& canvas, std::string_view sprite);
 
+// The first child of every panel over a scene: it dims the whole screen and takes every tap, so the
+// controls it covers look as blocked as they are.
+ui::Image& dim_layer(rt::Object& panel);
+
 // A round button at the top bar: left or right corner.
 ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right);
 

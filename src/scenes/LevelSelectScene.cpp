@@ -50,7 +50,7 @@ void album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     rt::Object& panel = canvas.add_child("AlbumPanel");
     kit::fill(panel);
     panel.hide();
-    kit::image(panel, {.name = "Dim", .fill = true, .raycast = true, .color = {0.25f, 0.12f, 0.3f, 0.55f}});
+    dim_layer(panel);
     kit::image(panel, {.name = "Frame", .sprite = std::string(art::kPanelAlbum), .box = {110, 100, 860, 1500}});
 
     rt::Object& viewer = kit::group(panel, "Viewer", {160, 150, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});

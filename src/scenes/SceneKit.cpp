@@ -35,6 +35,8 @@ ui::Image& image(rt::Object& parent, const ImageDef& def) {
     auto& img = o.add<ui::Image>();
     if (!def.sprite.empty()) img.set_sprite(o.engine()->resources().sprite(def.sprite));
     img.set_color(def.color);
+    // A colour-only layer over the whole parent is painted; a doll layer waiting for its sprite is not.
+    img.fill = def.fill && def.sprite.empty();
     img.set_enabled(def.image_enabled);
     img.raycast_target = def.raycast;
     o.set_shown(def.shown);

@@ -32,7 +32,8 @@ struct ImageDef {
     std::string name;
     std::string sprite;       // resource path; empty for none
     Box box;
-    bool fill = false;        // fill the parent instead of `box`
+    bool fill = false;        // fill the parent instead of `box`; without a sprite, paint it in `color`
+                              // (a panel's dimming layer)
     bool shown = true;
     bool image_enabled = true;
     bool raycast = false;     // blocks taps to what lies below; default off
