@@ -25,8 +25,14 @@ class Button;
 
 namespace scenes {
 
-inline constexpr float kTopBarHeight = 180;
+inline constexpr float kTopBarHeight = 180;  // where the pictures start; the corner buttons sit over their empty corners
 inline constexpr float kButton = 160;  // round buttons on a phone: well above 48 dp
+
+// Finger sizes in dp: the 1080-unit-wide screen counts as a 411 dp wide phone.
+inline constexpr float kDp = 1080.0f / 411;
+inline constexpr float kCornerTop = 24 * kDp;   // corner buttons keep clear of the screen's top edge
+inline constexpr float kButtonGap = 24 * kDp;   // between two buttons side by side
+inline constexpr float kArrow = 64 * kDp;       // the item column's scroll arrows
 
 void background(rt::Object& canvas, std::string_view sprite);
 
@@ -69,6 +75,7 @@ struct TabsDef {
     int per_row = 6;
     kit::Box area;                // where the tabs sit
     float tab_w = 170, tab_h = 150;
+    float gap = 12 * kDp;         // between neighbouring tabs, across and down
     int id_function = 1;          // which icon catalogue fills the items
 };
 SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items,

@@ -15,6 +15,12 @@ void place(rt::Object& o, Box b) {
 
 void fill(rt::Object& o) { o.rect.stretch(); }
 
+void pivot_at_centre(rt::Object& o) {
+    rt::RectTransform& t = o.rect;
+    t.position = t.position + rt::Vec2{(0.5f - t.pivot.x) * t.size.x, (0.5f - t.pivot.y) * t.size.y};
+    t.pivot = {0.5f, 0.5f};
+}
+
 rt::Object& canvas(rt::Scene& scene) {
     rt::Object& c = scene.add_root("Canvas");
     fill(c);

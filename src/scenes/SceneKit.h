@@ -24,6 +24,8 @@ struct Box {
 void place(rt::Object& o, Box box);
 // Makes an object fill its parent.
 void fill(rt::Object& o);
+// Keeps a placed object where it is but moves its pivot to its centre, so it scales about its middle.
+void pivot_at_centre(rt::Object& o);
 
 // The scene's root: a full-screen "Canvas".
 rt::Object& canvas(rt::Scene& scene);
