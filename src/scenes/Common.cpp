@@ -14,7 +14,7 @@
 namespace scenes {
 
 void background(rt::Object& canvas, std::string_view sprite) {
-    kit::image(canvas, {.name = "Background", .sprite = std::string(sprite), .fill = true});
+    kit::image(canvas, {.name = "Background", .sprite = std::string(sprite), .fill = true}).backdrop = true;
 }
 
 ui::Image& dim_layer(rt::Object& panel) {

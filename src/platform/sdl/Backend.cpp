@@ -206,6 +206,7 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            m.painter->forget_letterbox();
             m.force = true;
             break;
         case SDL_KEYDOWN:
@@ -250,14 +251,13 @@ void Backend::draw(rt::Engine& engine) {
     ++m.drawn;
     SDL_SetRenderTarget(m.renderer, m.frame);
     m.painter->begin_frame(true, m.frame_h, engine.frame_count());
-    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m.renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-    SDL_RenderClear(m.renderer);
     rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
     m.painter->fill_rect(canvas, {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1});
     m.painter->push_clip(canvas);
     media::draw_scene(engine, *m.painter);
     m.painter->pop_clip();
+    // Everything outside the canvas is the letterbox's, drawn in this one place.
+    m.painter->draw_letterbox(canvas, m.frame_w, {kLetterbox.r / 255.0f, kLetterbox.g / 255.0f, kLetterbox.b / 255.0f, 1});
     SDL_RenderFlush(m.renderer);
     // The immediate drawing pass follows on the same frame, over the whole window.
 }

@@ -35,6 +35,14 @@ public:
     void fill_rect(rt::Rect dst, rt::Color color) override;
     void push_clip(rt::Rect r) override;
     void pop_clip() override;
+    void set_backdrop(const rt::SpritePtr& sprite) override;
+
+    // The letterbox, the one place that paints it: everything of the screen outside `canvas` (screen pixels, y up), after the scene
+    // is drawn. The bars show the frame's backdrop mirrored at the canvas edges under a veil of
+    // `flat`, or `flat` itself when the scene has none; the picture is made once per backdrop and size.
+    void draw_letterbox(rt::Rect canvas, int screen_w, rt::Color flat);
+    // The bars' picture is made again (the renderer lost its textures).
+    void forget_letterbox();
     media::FontMetrics font_metrics(int px, bool bold) override;
     float text_width(std::string_view utf8, int px, bool bold) override;
     void draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_left, rt::Color color) override;
@@ -44,6 +52,7 @@ private:
     Texture* texture_for(const rt::Sprite& sprite);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
     void apply_clip();
+    void make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat);
 
     SDL_Renderer* r_;
     Fonts& fonts_;
@@ -55,6 +64,14 @@ private:
     int screen_h_ = 0;
     std::uint64_t frame_ = 0;
     std::vector<rt::Rect> clips_;
+
+    rt::SpritePtr backdrop_;               // set by this frame's drawing
+    struct Letterbox {
+        SDL_Texture* tex = nullptr;        // the whole screen, of which the bars are copied
+        rt::SpritePtr backdrop;
+        int generation = -1, w = 0, h = 0;
+        rt::Rect canvas{};
+    } bars_;
 };
 
 }  // namespace sdl
