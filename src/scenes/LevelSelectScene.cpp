@@ -63,10 +63,10 @@ public:
     }
 };
 
-// Three stars in a row along the card's bottom edge.
-void level_stars(ui::Button& card, int level, kit::Box b) {
-    constexpr float star = 72, step = 80, bottom = 16;
-    rt::Object& row = kit::group(card.object(), "Stars", {(b.w - 2 * step - star) / 2, b.h - bottom - star, 2 * step + star, star});
+// Three stars in a row near the card's bottom, in the places its picture leaves free for them.
+void level_stars(ui::Button& card, int level) {
+    constexpr float star = 72, step = 76, first_x = 74, y = 323;  // star centres, card units
+    rt::Object& row = kit::group(card.object(), "Stars", {first_x - star / 2, y - star / 2, 2 * step + star, star});
     for (int i = 0; i < 3; ++i)
         kit::image(row, {.name = "Star" + std::to_string(i + 1), .box = {i * step, 0, star, star}});
     row.add<LevelStars>().Level = level;
@@ -132,7 +132,7 @@ void build_level_select(rt::Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         kit::Box b = kCardBoxes[i];
         cards[i] = &kit::button(canvas, {.name = "Level" + std::to_string(i + 1), .sprite = std::string(kCards[i]), .box = b});
-        if (i < 4) level_stars(*cards[i], i + 1, b);
+        if (i < 4) level_stars(*cards[i], i + 1);
         lock_badge(*cards[i], b);
     }
     for (int i = 0; i < 4; ++i) {
