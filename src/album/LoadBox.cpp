@@ -16,25 +16,14 @@ int LoadBox::NrCurent = 0;
 
 namespace {
 
-// A layer or button the scene left empty is reported and skipped, so the rest still works.
-template <class T>
-bool present(const rt::Ref<T>& ref) {
-    if (ref) return true;
-    rt::log(std::string("LoadBox: reference '") + ref.field() + "' is not set");
-    return false;
-}
+using layer::set;
+using layer::show;
 
-void set(const rt::Ref<ui::Image>& l, const std::string& path) {
-    if (present(l)) layer::set(l, path);
-}
-void show(const rt::Ref<ui::Image>& l, bool shown) {
-    if (present(l)) layer::show(l, shown);
-}
-// Shows and sets the layer when the doll has the item, otherwise hides it (its sprite stays).
-void worn(const rt::Ref<ui::Image>& l, bool has_item, const std::string& path) {
-    if (!present(l)) return;
-    layer::show(l, has_item);
-    if (has_item) layer::set(l, path);
+// A button the scene left empty is reported and skipped, so the rest still works.
+bool present(const rt::Ref<ui::Button>& b) {
+    if (b) return true;
+    rt::log(std::string("LoadBox: reference '") + b.field() + "' is not set");
+    return false;
 }
 void usable(const rt::Ref<ui::Button>& b, bool on) {
     if (present(b)) b->set_interactable(on);
@@ -53,24 +42,24 @@ void LoadBox::LoadAll(const Character& d) {
     set(Gene, body::lashes(d.FormaOchi));
     set(Sprancene, body::brows(d.Sprancene, d.MakeupSprancene));
     set(Gura, body::lips(d.FormaGura, d.MakeupRuj));
-    worn(Nas, d.Nas != 0 || d.Culoare != 0, body::nose(d.Culoare, d.Nas));
-    worn(Fard, d.MakeupFard != 0, body::eyeshadow(d.FormaOchi, d.MakeupFard));
-    worn(Blush, d.MakeupBlush != 0, body::blush(d.MakeupBlush));
-    worn(Bluza, d.Bluza != 0, body::blouse(d.Bluza));
-    worn(Coliere, d.Coliere != 0, body::necklace(d.Coliere));
-    worn(Fusta, d.Fusta != 0, body::skirt(d.Fusta));
+    layer::wear(Nas, d.Nas != 0 || d.Culoare != 0, body::nose(d.Culoare, d.Nas));
+    layer::wear(Fard, d.MakeupFard != 0, body::eyeshadow(d.FormaOchi, d.MakeupFard));
+    layer::wear(Blush, d.MakeupBlush != 0, body::blush(d.MakeupBlush));
+    layer::wear(Bluza, d.Bluza != 0, body::blouse(d.Bluza));
+    layer::wear(Coliere, d.Coliere != 0, body::necklace(d.Coliere));
+    layer::wear(Fusta, d.Fusta != 0, body::skirt(d.Fusta));
     set(Coafura, body::hair(d.Coafura));
-    worn(Pantaloni, d.Pantaloni != 0, body::trousers(d.Pantaloni));
-    worn(Pantofi, d.Pantofi != 0, body::shoes(d.Pantofi));
-    worn(Poseta, d.Poseta != 0, body::handbag(d.Poseta));
-    worn(Rochii, d.Rochii != 0, body::dress(d.Rochii));
-    worn(Jachete, d.Jacheta != 0, body::jacket(d.Jacheta));
-    worn(Colanti, d.Colanti != 0, body::tights(d.Colanti));
-    worn(Coronite, d.Coronita != 0, body::crown(d.Coronita));
+    layer::wear(Pantaloni, d.Pantaloni != 0, body::trousers(d.Pantaloni));
+    layer::wear(Pantofi, d.Pantofi != 0, body::shoes(d.Pantofi));
+    layer::wear(Poseta, d.Poseta != 0, body::handbag(d.Poseta));
+    layer::wear(Rochii, d.Rochii != 0, body::dress(d.Rochii));
+    layer::wear(Jachete, d.Jacheta != 0, body::jacket(d.Jacheta));
+    layer::wear(Colanti, d.Colanti != 0, body::tights(d.Colanti));
+    layer::wear(Coronite, d.Coronita != 0, body::crown(d.Coronita));
     set(Cutie, box::background(d.Cutie));
     set(Rama, box::frame(d.Rama));
-    worn(Elemente, d.Elemente != 0, box::decorations(d.Elemente));
-    worn(Sticker, d.Sticker != 0, box::sticker(d.Sticker));
+    layer::wear(Elemente, d.Elemente != 0, box::decorations(d.Elemente));
+    layer::wear(Sticker, d.Sticker != 0, box::sticker(d.Sticker));
 }
 
 void LoadBox::on_create() {
@@ -155,10 +144,7 @@ void LoadBox::DeleteCharacter() {
 }
 
 void LoadBox::show_no_doll() {
-    for (auto* l : {&Culoare, &Ochi,    &Nas,    &Gura,  &Sprancene, &Lentile,  &Fard,  &Gene,    &Blush,
-                    &Mana,    &Pantofi, &Fusta,  &Pantaloni, &Bluza, &Rochii,   &Coliere, &Coafura, &Poseta,
-                    &Jachete, &Colanti, &Coronite, &Cutie, &Rama,   &Sticker,  &Elemente})
-        show(*l, false);
+    for (const auto& l : kLoadBoxLayers) show(this->*l.field, false);
 }
 
 void LoadBox::set_arrows(bool on) {

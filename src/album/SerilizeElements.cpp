@@ -1,8 +1,5 @@
 #include "album/SerilizeElements.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -11,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "doll/CharacterInit.h"
+#include "doll/DollJson.h"
+#include "doll/DollKeeper.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
@@ -27,23 +26,6 @@ struct AlbumRead {
     Serilizer album;
     std::string why;  // for a damaged file: "cannot be read" or "is damaged: <what is wrong>"
 };
-
-// A doll member: a whole number that fits the record's 32 bits, or nothing.
-std::optional<std::int32_t> member_value(const nlohmann::json& v) {
-    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
-    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
-    if (v.is_number_unsigned()) {
-        auto n = v.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(hi)) return static_cast<std::int32_t>(n);
-    } else if (v.is_number_integer()) {
-        auto n = v.get<std::int64_t>();
-        if (n >= lo && n <= hi) return static_cast<std::int32_t>(n);
-    } else if (v.is_number_float()) {
-        double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi) return static_cast<std::int32_t>(d);
-    }
-    return std::nullopt;
-}
 
 // Reads dolls by key name; a member that is missing reads as 0, one that is no 32-bit whole
 // number makes the whole file damaged, so nothing is half-read and then written back.
@@ -65,23 +47,12 @@ std::optional<Serilizer> parse_album(std::string_view text, std::string& why) {
     Serilizer album;
     album.Poze.reserve(poze->size());
     for (std::size_t i = 0; i < poze->size(); ++i) {
-        const auto& doll = (*poze)[i];
-        if (!doll.is_object()) {
-            why = "doll " + std::to_string(i) + " is not an object";
+        auto doll = doll_json::read((*poze)[i], why);
+        if (!doll) {
+            why = "doll " + std::to_string(i) + ": " + why;
             return std::nullopt;
         }
-        Character c;
-        for (const auto& f : kCharacterFields) {
-            auto m = doll.find(f.name);
-            if (m == doll.end()) continue;
-            auto value = member_value(*m);
-            if (!value) {
-                why = "doll " + std::to_string(i) + ": " + std::string(f.name) + " is not a whole number within 32 bits";
-                return std::nullopt;
-            }
-            c.*f.member = *value;
-        }
-        album.Poze.push_back(c);
+        album.Poze.push_back(*doll);
     }
     return album;
 }
@@ -115,15 +86,7 @@ std::string album_json(const Serilizer& album) {
     std::string out = "{\"Poze\":[";
     for (std::size_t i = 0; i < album.Poze.size(); ++i) {
         if (i) out += ',';
-        out += '{';
-        for (std::size_t k = 0; k < kCharacterFields.size(); ++k) {
-            if (k) out += ',';
-            out += '"';
-            out += kCharacterFields[k].name;
-            out += "\":";
-            out += std::to_string(album.Poze[i].*kCharacterFields[k].member);
-        }
-        out += '}';
+        out += doll_json::write(album.Poze[i]);
     }
     out += "]}";
     return out;
@@ -173,6 +136,7 @@ void SerilizeElements::SaveDataAddElement() {
     }
     Seriz = std::move(next);
     CharacterInit::Personaj = std::make_shared<Character>();
+    DollKeeper::save();  // filed: the doll in progress is blank again, also after a restart
 }
 
 bool SerilizeElements::SaveData(const Serilizer& S) {

@@ -1,14 +1,16 @@
 #include "album/TakeScreenshot.h"
 
+#include <algorithm>
 #include <ctime>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Gallery.h"
-#include "platform/ui/Image.h"
 
 namespace {
 
@@ -19,10 +21,31 @@ std::string photo_file_name(const std::tm& t) {
     return std::string(text) + ".png";
 }
 
+template <class T>
+void show(const rt::Ref<T>& ref, bool shown) {
+    if (!ref) return;
+    if constexpr (std::is_same_v<T, rt::Object>) ref->set_shown(shown);
+    else ref->object().set_shown(shown);
+}
+
 }  // namespace
 
+void TakeScreenshot::fail_next_capture_for_testing() { fail_next_ = true; }
+
+void TakeScreenshot::on_scene_begin() {
+    auto report = [this](const auto& ref) {
+        if (!ref) rt::log("TakeScreenshot: '" + object().name() + "' has no " + ref.field() + "; photos go without it");
+    };
+    report(Flash);
+    report(Shutter);
+    report(SavedSign);
+    report(NotSavedSign);
+}
+
 void TakeScreenshot::Snapshot() {
-    if (capture_.running()) return;  // one picture per capture, however often the button is pressed
+    // One photo per run of taps: a capture under way or a tap a moment ago turns the tap away.
+    if (capture_.running() || engine().time() - last_tap_ < CoolDown) return;
+    last_tap_ = engine().time();
     capture_ = start_routine(Capture());
 }
 
@@ -46,6 +69,9 @@ void TakeScreenshot::SetObjectVisibility(bool _visible) {
 }
 
 void TakeScreenshot::on_disable() {
+    show(Flash, false);
+    show(SavedSign, false);
+    show(NotSavedSign, false);
     if (!controls_hidden_) return;
     controls_hidden_ = false;
     // Only when hidden in a running scene: a scene being unloaded or destroyed takes its controls along.
@@ -53,25 +79,75 @@ void TakeScreenshot::on_disable() {
         SetObjectVisibility(true);
 }
 
+void TakeScreenshot::restore_controls() {
+    if (!controls_hidden_) return;
+    controls_hidden_ = false;
+    SetObjectVisibility(true);
+}
+
 rt::Routine TakeScreenshot::Capture() {
     using device::GalleryPermission;
     // The player answers the system's question before anything is hidden.
     if (device::check_gallery_permission() == GalleryPermission::ShouldAsk) device::request_gallery_permission();
 
+    show(SavedSign, false);  // a sign of the last photo is not part of this one
+    show(NotSavedSign, false);
     SetObjectVisibility(false);
     controls_hidden_ = true;
     co_await rt::end_of_frame();  // this frame is drawn without the controls
 
-    texture = media::read_screen(engine());
-    SetObjectVisibility(true);
-    controls_hidden_ = false;
+    const bool saved = take_and_save();
+    feedback_ = start_routine(Feedback(saved));
+}
 
-    if (device::check_gallery_permission() == GalleryPermission::Granted) {
-        if (texture->empty())
-            rt::log("TakeScreenshot: the screen could not be read");
-        else
+bool TakeScreenshot::take_and_save() {
+    bool saved = false;
+    try {
+        if (fail_next_) {
+            fail_next_ = false;
+            throw std::bad_alloc();
+        }
+        texture = media::read_screen(engine());
+        restore_controls();
+        if (texture->empty()) {
+            rt::log("TakeScreenshot: the screen could not be read; no photo was saved");
+        } else if (device::check_gallery_permission() != device::GalleryPermission::Granted) {
+            rt::log("TakeScreenshot: the gallery refused the photo; no photo was saved");
+        } else {
             device::save_image_to_gallery(std::move(*texture), "Pictures/" + device::product_name(),
                                           photo_file_name(device::local_time()));
+            saved = true;
+        }
+    } catch (const std::exception& e) {
+        rt::log(std::string("TakeScreenshot: the photo failed (") + e.what() + "); no photo was saved");
+    } catch (...) {
+        rt::log("TakeScreenshot: the photo failed; no photo was saved");
     }
+    // Whatever failed, the next frame is drawn with the controls.
+    restore_controls();
     texture.reset();
+    return saved;
+}
+
+rt::Routine TakeScreenshot::Feedback(bool saved) {
+    if (!saved) {
+        show(NotSavedSign, true);
+        co_await rt::wait_seconds(SignSeconds);
+        show(NotSavedSign, false);
+        co_return;
+    }
+    if (Shutter) Shutter->play();
+    show(SavedSign, true);
+    if (Flash) {
+        Flash->object().show();
+        const double start = engine().time();
+        for (double t = 0; t < FlashSeconds; t = engine().time() - start) {
+            Flash->set_alpha(0.9f * static_cast<float>(1 - t / FlashSeconds));
+            co_await rt::next_frame();
+            if (!Flash) co_return;
+        }
+        Flash->object().hide();
+    }
+    co_await rt::wait_seconds(std::max(0.0f, SignSeconds - FlashSeconds));
+    show(SavedSign, false);
 }

@@ -5,7 +5,9 @@
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/ParticleEffect.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/ArtPaths.h"
@@ -69,7 +71,8 @@ struct MenusDef {
     std::string_view first_icons;
 };
 
-void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press) {
+void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
+    FirstPress first = first_press_slot();
     kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = kMenuArea});
     ScrollStrip strip = vertical_item_menu(parent, kMenuArea, def.items, kCell);
     rt::Object& column = strip.menu->object();
@@ -92,20 +95,44 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
              {.station = def.station, .categories = def.categories, .per_row = def.per_row,
               .area = {0, tabs_y + (1920 - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w, .tab_h = def.tab_h,
               .gap = def.tab_gap, .id_function = def.id_function},
-             *strip.items, [refresh, &scroll](SelectMenuScript& s) {
+             *strip.items, [refresh, &scroll, first](SelectMenuScript& s) {
                  refresh(s);
                  scroll.ResetPozition();
+                 pressed(first);
              });
     item_buttons(*strip.items, {.count = def.items, .first_icons = def.first_icons, .cell = kCell, .vertical = true},
-                 [press, refresh, &selector](int j) {
+                 [press, refresh, &selector, first](int j) {
                      press(j);
                      refresh(selector);
+                     pressed(first);
                  });
+    first_visit_hands(parent, first, scene, *selector.object().child(std::size_t{1}), *strip.items->child(std::size_t{0}));
+}
+
+// The photo's feedback, over everything and never in the way of a tap: the camera flash, the
+// shutter, and a sign for a saved photo and one for a photo that could not be saved.
+void photo_feedback(rt::Object& canvas, TakeScreenshot& camera) {
+    ui::Image& flash = kit::image(canvas, {.name = "PhotoFlash", .fill = true, .shown = false, .color = {1, 1, 1, 0.9f}});
+    camera.Flash = &flash;
+    camera.Shutter = &canvas.add_child("Shutter").add<media::AudioSource>(std::string(art::kShutter));
+    auto sign = [&canvas](const std::string& name, std::string_view icon, const std::string& text) {
+        ui::Image& panel = kit::image(canvas, {.name = name, .sprite = std::string(art::kPanelIncomplete),
+                                               .box = {(1080 - 615) / 2.0f, 700, 615, 360}, .shown = false});
+        kit::image(panel.object(), {.name = "Icon", .sprite = std::string(icon), .box = {50, 125, 180, 180}});
+        rt::Object& label = kit::group(panel.object(), "Text", {250, 110, 330, 210});
+        auto& words = label.add<ui::Label>(text);
+        words.set_size(64);
+        words.bold = true;
+        return &panel.object();
+    };
+    camera.SavedSign = sign("PhotoSaved", art::kBtnFinish, "Photo saved!");
+    camera.NotSavedSign = sign("PhotoNotSaved", art::kBtnClose, "Not saved");
 }
 
 }  // namespace
 
 void build_dressup(rt::Scene& scene) {
+    keep_doll(scene);
     rt::Object& canvas = kit::canvas(scene);
     background(canvas, art::kBgDressup);
     Layers layers;
@@ -123,7 +150,7 @@ void build_dressup(rt::Scene& scene) {
     menus(canvas,
           {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 150, .tab_h = 132, .tab_gap = 9 * kDp, .id_function = 3,
            .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0]},
-          [&doll](int j) { doll.ChangeItem(j + 1); });
+          [&doll](int j) { doll.ChangeItem(j + 1); }, "Dressup");
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
@@ -134,6 +161,7 @@ void build_dressup(rt::Scene& scene) {
 }
 
 void build_box(rt::Scene& scene) {
+    keep_doll(scene);
     rt::Object& canvas = kit::canvas(scene);
     background(canvas, art::kBgCutie);
     canvas.add_child("Album").add<SerilizeElements>();
@@ -153,7 +181,7 @@ void build_box(rt::Scene& scene) {
     menus(menu_group,
           {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 170, .tab_h = 150, .id_function = 4,
            .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
-          [&box](int j) { box.ChangeItem(j); });
+          [&box](int j) { box.ChangeItem(j); }, "Cutie");
 
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);
@@ -169,6 +197,7 @@ void build_box(rt::Scene& scene) {
     auto* album = canvas.child("Album")->get<SerilizeElements>();
     Tranzition& back_flow = curtain(canvas, "CurtainBack", false);
     Tranzition& finish_flow = curtain(canvas, "CurtainNext", true);
+    photo_feedback(canvas, camera);
     back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
     finish.on_click.add([&finish_flow, album] {
         finish_flow.SwitchFinalTrue();

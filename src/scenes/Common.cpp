@@ -1,5 +1,6 @@
 #include "scenes/Common.h"
 
+#include "doll/DollKeeper.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/ScrollView.h"
 #include "scenes/ArtPaths.h"
 #include "shell/Tranzition.h"
+#include "stations/FirstVisitHands.h"
 #include "stations/NewScrollMenu.h"
 #include "stations/SelectMenuScript.h"
 
@@ -19,6 +21,11 @@ void background(rt::Object& canvas, std::string_view sprite) {
 
 ui::Image& dim_layer(rt::Object& panel) {
     return kit::image(panel, {.name = "Dim", .fill = true, .raycast = true, .color = {0.25f, 0.12f, 0.3f, 0.6f}});
+}
+
+void keep_doll(rt::Scene& scene) {
+    DollKeeper::restore();
+    scene.add_root("DollKeeper").add<DollKeeper>();
 }
 
 ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right) {
@@ -121,6 +128,27 @@ ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, flo
     menu.procMove = 5;     // five cells a second
     menu.TimerStart = 0.45f;
     return {&items, &menu};
+}
+
+FirstPress first_press_slot() { return std::make_shared<FirstVisitHands*>(nullptr); }
+
+void pressed(const FirstPress& slot) {
+    if (*slot) (*slot)->Pressed();
+}
+
+void first_visit_hands(rt::Object& canvas, const FirstPress& slot, const std::string& scene, rt::Object& tab,
+                       rt::Object& item) {
+    rt::Object& group = kit::group(canvas, "FirstVisit", {0, 0, 1080, 1920});
+    auto& hands = group.add<FirstVisitHands>();
+    hands.Key = "Visited" + scene;
+    auto hand = [&group](const std::string& name) {
+        return &kit::image(group, {.name = name, .sprite = std::string(art::kPointingHand), .box = {0, 0, 160, 180}}).object();
+    };
+    hands.TabsHand = hand("TabsHand");
+    hands.TabTarget = &tab;
+    hands.ItemsHand = hand("ItemsHand");
+    hands.ItemTarget = &item;
+    *slot = &hands;
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "scenes/SceneKit.h"
 
 class Tranzition;
+class FirstVisitHands;
 class SelectMenuScript;
 class NewScrollMenu;
 namespace ui {
@@ -39,6 +41,10 @@ void background(rt::Object& canvas, std::string_view sprite);
 // The first child of every panel over a scene: it dims the whole screen and takes every tap, so the
 // controls it covers look as blocked as they are.
 ui::Image& dim_layer(rt::Object& panel);
+
+// A station scene's first object: the doll in progress is read before the scene is built on it, and
+// stored as it changes.
+void keep_doll(rt::Scene& scene);
 
 // A round button at the top bar: left or right corner.
 ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right);
@@ -96,5 +102,13 @@ struct ScrollStrip {
     NewScrollMenu* menu = nullptr;
 };
 ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, float cell);
+
+// On the first visit to a station, a hand points at `tab` and one at `item` until the first press
+// of a tab or an item, which the scene's handlers pass on through the returned slot.
+using FirstPress = std::shared_ptr<FirstVisitHands*>;
+FirstPress first_press_slot();
+void pressed(const FirstPress& slot);
+void first_visit_hands(rt::Object& canvas, const FirstPress& slot, const std::string& scene, rt::Object& tab,
+                       rt::Object& item);
 
 }  // namespace scenes

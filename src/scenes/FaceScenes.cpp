@@ -22,6 +22,7 @@ media::ParticleEffect& sparkles(rt::Object& parent, const std::string& name, kit
 }
 
 void build_face_station(rt::Scene& scene, bool makeup) {
+    keep_doll(scene);
     const Character& doll = *CharacterInit::Personaj;
     rt::Object& canvas = kit::canvas(scene);
     background(canvas, makeup ? art::kBgMakeup2 : art::kBgMakeup);
@@ -47,6 +48,7 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     rt::Object& items = kit::group(canvas, "Items", {(1080 - 5 * cell) / 2, strip_y + (300 - cell) / 2, 5 * cell, cell});
     const float tabs_y = strip_y + 310;
     kit::image(canvas, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 180}});
+    FirstPress first = first_press_slot();
     auto refresh = [makeup](SelectMenuScript& s) {
         if (makeup) s.RefreshHighlight2();
         else s.RefreshHighlight1();
@@ -55,15 +57,21 @@ void build_face_station(rt::Scene& scene, bool makeup) {
         tabs(canvas,
              {.station = makeup ? "Makeup" : "Face", .categories = 5, .per_row = 5, .area = {0, tabs_y, 1080, 180},
               .tab_w = 170, .tab_h = 150, .id_function = makeup ? 2 : 1},
-             items, refresh);
+             items, [refresh, first](SelectMenuScript& s) {
+                 refresh(s);
+                 pressed(first);
+             });
     item_buttons(items,
                  {.count = paths::kFaceItems,
                   .first_icons = makeup ? paths::icons::kMakeup[0] : paths::icons::kFace[0], .cell = cell},
-                 [&station, &selector, refresh, makeup](int j) {
+                 [&station, &selector, refresh, makeup, first](int j) {
                      if (makeup) station.ChangeItem2(j);
                      else station.ChangeItem(j);
                      refresh(selector);
+                     pressed(first);
                  });
+    first_visit_hands(canvas, first, makeup ? "Makeup2" : "Makeup", *selector.object().child(std::size_t{1}),
+                      *items.child(std::size_t{0}));
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);

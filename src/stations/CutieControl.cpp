@@ -1,19 +1,32 @@
 #include "stations/CutieControl.h"
 
-#include <climits>
 #include <string>
 
-#include "doll/CharacterInit.h"
 #include "doll/Layer.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
 std::array<int, 4> CutieControl::NumarElemente{};
 
 namespace {
-Character& doll() { return *CharacterInit::Personaj; }
+using stations::doll;
+
+// In category order. The background and the frame fall back to their default sprites; the
+// decorations and the sticker are hidden when taken off.
+const std::array<stations::WornCategory<CutieControl>, 4>& categories() {
+    using C = CutieControl;
+    namespace box = paths::box;
+    static const std::array<stations::WornCategory<C>, 4> table = {{
+        {&Character::Cutie, &C::Cutie, box::background, stations::Off::DefaultSprite},
+        {&Character::Rama, &C::Rama, box::frame, stations::Off::DefaultSprite},
+        {&Character::Elemente, &C::Elemente, box::decorations},
+        {&Character::Sticker, &C::Sticker, box::sticker},
+    }};
+    return table;
+}
 }  // namespace
 
 void CutieControl::on_scene_begin() {
@@ -24,52 +37,22 @@ void CutieControl::on_scene_begin() {
 
 void CutieControl::LoadCutie() {
     const Character& d = doll();
-    if (d.Cutie != 0) layer::set(Cutie, paths::box::background(d.Cutie));
-    if (d.Rama != 0) layer::set(Rama, paths::box::frame(d.Rama));
-    if (d.Elemente != 0) {
-        layer::show(Elemente, true);
-        layer::set(Elemente, paths::box::decorations(d.Elemente));
-    }
-    if (d.Sticker != 0) {
-        layer::show(Sticker, true);
-        layer::set(Sticker, paths::box::sticker(d.Sticker));
+    for (const auto& c : categories()) {
+        const int value = d.*c.field;
+        if (value == 0) continue;
+        if (c.off == stations::Off::Hides) layer::wear(this->*c.layer, true, c.path(value));
+        else layer::set(this->*c.layer, c.path(value));
     }
 }
 
 void CutieControl::ChangeItem(int ID) {
     const int menu = SelectMenuScript::CurrentMenu;
-    if (menu < 1 || menu > static_cast<int>(NumarElemente.size())) {
+    if (menu < 1 || menu > static_cast<int>(categories().size())) {
         rt::log("CutieControl: ChangeItem has no box category " + std::to_string(menu));
         return;
     }
-    if (ID < 0 || ID == INT_MAX) {
-        rt::log("CutieControl: ChangeItem ignores button number " + std::to_string(ID));
-        return;
-    }
-    const int item = ID + 1;
-    Character& d = doll();
-    std::int32_t* fields[] = {&d.Cutie, &d.Rama, &d.Elemente, &d.Sticker};
-    std::int32_t& field = *fields[menu - 1];
-    field = field == item ? 0 : item;
-    const int value = field;
-    NumarElemente[static_cast<std::size_t>(menu - 1)] = value;  // before the picture, so the two always agree
-
-    switch (menu) {
-        case 1:  // the background and the frame fall back to their default sprites
-            if (value != 0) layer::show(Cutie, true);
-            layer::set(Cutie, paths::box::background(value));
-            break;
-        case 2:
-            if (value != 0) layer::show(Rama, true);
-            layer::set(Rama, paths::box::frame(value));
-            break;
-        case 3:
-            layer::show(Elemente, value != 0);
-            if (value != 0) layer::set(Elemente, paths::box::decorations(value));
-            break;
-        case 4:
-            layer::show(Sticker, value != 0);
-            if (value != 0) layer::set(Sticker, paths::box::sticker(value));
-            break;
-    }
+    const std::optional<int> item = stations::pressed_item("CutieControl: ChangeItem", ID, 1);
+    if (!item) return;
+    const auto k = static_cast<std::size_t>(menu - 1);
+    stations::wear_item(*this, categories()[k], *item, NumarElemente[k]);
 }

@@ -57,10 +57,6 @@ public:
     rt::Ref<media::ParticleEffect> PartColier{"PartColier"};    // necklace
 
     void on_create() override;
-
-private:
-    // Shows and sets a garment layer for a worn item, hides it for none.
-    void wear(const rt::Ref<ui::Image>& layer, int value, std::string (*path)(int));
 };
 
 // The full body's layers by name, in declaration order.

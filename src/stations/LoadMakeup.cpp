@@ -1,34 +1,29 @@
 #include "stations/LoadMakeup.h"
 
-#include <climits>
 #include <string>
 
-#include "doll/CharacterInit.h"
 #include "doll/Layer.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "stations/Effect.h"
+#include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
 std::array<int, 5> LoadMakeup::NumarElemente{};
 
-namespace {
-Character& doll() { return *CharacterInit::Personaj; }
+using stations::doll;
 
-// Choosing what the field already holds takes it off. Returns whether an item is now on.
-bool toggle(std::int32_t& field, int item) {
-    field = field == item ? 0 : item;
-    return field != 0;
-}
-
-// A button passes its child index; anything else is a wiring mistake that must not reach the doll.
-bool valid_button(const char* op, int ID) {
-    if (ID >= 0 && ID < INT_MAX) return true;
-    rt::log(std::string("LoadMakeup: ") + op + " ignores button number " + std::to_string(ID));
-    return false;
-}
-}  // namespace
+// One category of the face or the makeup scene: the doll field it edits, the effect greeting a
+// choice over the layer it changes, the layer hidden while nothing is chosen (none: always shown,
+// repainted with the default sprite), how that layer is painted, and what is repainted with it.
+struct LoadMakeup::Category {
+    std::int32_t Character::*field;
+    rt::Ref<media::ParticleEffect> LoadMakeup::*effect;
+    rt::Ref<ui::Image> LoadMakeup::*over;
+    rt::Ref<ui::Image> LoadMakeup::*hides;
+    void (LoadMakeup::*paint)();
+    void (LoadMakeup::*also)();
+};
 
 void LoadMakeup::on_scene_begin() {
     const Character& d = doll();
@@ -37,8 +32,8 @@ void LoadMakeup::on_scene_begin() {
     if (scene == "Makeup2") NumarElemente = {d.MakeupRuj, d.MakeupSprancene, d.MakeupFard, d.MakeupBlush, d.MakeupLentile};
     // The face is painted before the effects are touched, so a scene without effects still shows the doll.
     LoadAllMakeup();
-    Particule->set_emission(false);
-    PartBuze->set_emission(false);
+    stations::silence(Particule);
+    stations::silence(PartBuze);
 }
 
 void LoadMakeup::LoadAllMakeup() {
@@ -62,116 +57,59 @@ void LoadMakeup::LoadAllMakeup() {
     }
 }
 
-// The doll and the table change first, then the picture: a layer the scene left empty then costs
-// only its own repaint, never a table that disagrees with the doll.
 void LoadMakeup::ChangeItem(int ID) {
-    if (!valid_button("ChangeItem", ID)) return;
-    const int item = ID + 1;
-    Character& d = doll();
-    switch (SelectMenuScript::CurrentMenu) {
-        case 1: {
-            const bool on = toggle(d.Culoare, item);
-            NumarElemente[0] = d.Culoare;
-            set_culoare();
-            set_sprancene();
-            set_nas();
-            set_ochi();
-            if (on) effect::restart(Particule);
-            break;
-        }
-        case 2: {
-            const bool on = toggle(d.FormaGura, item);
-            NumarElemente[1] = d.FormaGura;
-            set_gura();
-            if (on) effect::restart(PartBuze);
-            break;
-        }
-        case 3: {
-            const bool on = toggle(d.Nas, item);
-            NumarElemente[2] = d.Nas;
-            layer::show(Nas, on);
-            if (on) {
-                set_nas();
-                effect::restart(Particule);
-            }
-            break;
-        }
-        case 4: {
-            const bool on = toggle(d.FormaOchi, item);
-            NumarElemente[3] = d.FormaOchi;
-            layer::show(Ochi, on);
-            if (on) set_ochi();
-            set_lentile();
-            set_fard();
-            set_gene();
-            if (on) effect::restart(Particule);
-            break;
-        }
-        case 5: {
-            const bool on = toggle(d.Sprancene, item);
-            NumarElemente[4] = d.Sprancene;
-            set_sprancene();
-            if (on) effect::restart(Particule);
-            break;
-        }
-        default:
-            rt::log("LoadMakeup: ChangeItem has no face category " + std::to_string(SelectMenuScript::CurrentMenu));
-            break;
-    }
+    using C = LoadMakeup;
+    static const std::array<Category, 5> face = {{
+        {&Character::Culoare, &C::Particule, &C::Culoare, nullptr, &C::set_skin_tone, nullptr},
+        {&Character::FormaGura, &C::PartBuze, &C::Gura, nullptr, &C::set_gura, nullptr},
+        {&Character::Nas, &C::Particule, &C::Nas, &C::Nas, &C::set_nas, nullptr},
+        {&Character::FormaOchi, &C::Particule, &C::Ochi, &C::Ochi, &C::set_ochi, &C::set_eye_parts},
+        {&Character::Sprancene, &C::Particule, &C::Sprancene, nullptr, &C::set_sprancene, nullptr},
+    }};
+    press(face, "ChangeItem", "face", ID);
 }
 
 void LoadMakeup::ChangeItem2(int ID) {
-    if (!valid_button("ChangeItem2", ID)) return;
-    const int item = ID + 1;
-    Character& d = doll();
-    switch (SelectMenuScript::CurrentMenu) {
-        case 1: {
-            const bool on = toggle(d.MakeupRuj, item);
-            NumarElemente[0] = d.MakeupRuj;
-            set_gura();
-            if (on) effect::restart(PartBuze);
-            break;
-        }
-        case 2: {
-            const bool on = toggle(d.MakeupSprancene, item);
-            NumarElemente[1] = d.MakeupSprancene;
-            set_sprancene();
-            if (on) effect::restart(Particule);
-            break;
-        }
-        case 3: {
-            const bool on = toggle(d.MakeupFard, item);
-            NumarElemente[2] = d.MakeupFard;
-            layer::show(Fard, on);  // taken off: hidden, the old sprite stays
-            if (on) {
-                set_fard();
-                effect::restart(Particule);
-            }
-            break;
-        }
-        case 4: {
-            const bool on = toggle(d.MakeupBlush, item);
-            NumarElemente[3] = d.MakeupBlush;
-            layer::show(Blush, on);
-            if (on) {
-                set_blush();
-                effect::restart(Particule);
-            }
-            break;
-        }
-        case 5: {
-            const bool on = toggle(d.MakeupLentile, item);
-            NumarElemente[4] = d.MakeupLentile;
-            set_lentile();
-            if (on) effect::restart(Particule);
-            break;
-        }
-        default:
-            rt::log("LoadMakeup: ChangeItem2 has no makeup category " + std::to_string(SelectMenuScript::CurrentMenu));
-            break;
-    }
+    using C = LoadMakeup;
+    static const std::array<Category, 5> makeup = {{
+        {&Character::MakeupRuj, &C::PartBuze, &C::Gura, nullptr, &C::set_gura, nullptr},
+        {&Character::MakeupSprancene, &C::Particule, &C::Sprancene, nullptr, &C::set_sprancene, nullptr},
+        {&Character::MakeupFard, &C::Particule, &C::Fard, &C::Fard, &C::set_fard, nullptr},
+        {&Character::MakeupBlush, &C::Particule, &C::Blush, &C::Blush, &C::set_blush, nullptr},
+        {&Character::MakeupLentile, &C::Particule, &C::Lentile, nullptr, &C::set_lentile, nullptr},
+    }};
+    press(makeup, "ChangeItem2", "makeup", ID);
 }
 
+// The doll and the table change first, then the picture: a layer taken off is hidden and keeps its
+// old sprite.
+void LoadMakeup::press(const std::array<Category, 5>& categories, const char* op, const char* scene, int ID) {
+    const std::optional<int> item = stations::pressed_item((std::string("LoadMakeup: ") + op).c_str(), ID, 1);
+    if (!item) return;
+    const int menu = SelectMenuScript::CurrentMenu;
+    if (menu < 1 || menu > static_cast<int>(categories.size())) {
+        rt::log(std::string("LoadMakeup: ") + op + " has no " + scene + " category " + std::to_string(menu));
+        return;
+    }
+    const Category& c = categories[static_cast<std::size_t>(menu - 1)];
+    const bool on = stations::choose(doll().*c.field, *item, NumarElemente[static_cast<std::size_t>(menu - 1)]);
+    if (c.hides) layer::show(this->*c.hides, on);
+    if (on || !c.hides) (this->*c.paint)();
+    if (c.also) (this->*c.also)();
+    if (on) stations::sparkle(this->*c.effect, this->*c.over);
+}
+
+void LoadMakeup::set_skin_tone() {
+    set_culoare();
+    set_sprancene();
+    set_nas();
+    set_ochi();
+}
+void LoadMakeup::set_eye_parts() {
+    set_lentile();
+    set_fard();
+    set_gene();
+}
 void LoadMakeup::set_culoare() { layer::set(Culoare, paths::face::skin(doll().Culoare)); }
 void LoadMakeup::set_coafura() { layer::set(Coafura, paths::face::hair(doll().Coafura)); }
 void LoadMakeup::set_ochi() { layer::set(Ochi, paths::face::eyes(doll().FormaOchi, doll().Culoare)); }

@@ -41,7 +41,13 @@ public:
     void on_scene_begin() override;
 
 private:
+    struct Category;
+    // An item press of a scene whose categories are `categories`.
+    void press(const std::array<Category, 5>& categories, const char* op, const char* scene, int ID);
+
     // Each gives its layer the sprite for the doll's current values.
+    void set_skin_tone();  // the skin and every layer drawn in it
+    void set_eye_parts();  // what sits on the eye shape: lenses, eyeshadow, lashes
     void set_culoare();
     void set_coafura();
     void set_ochi();

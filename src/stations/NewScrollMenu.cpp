@@ -74,13 +74,15 @@ void NewScrollMenu::on_frame() {
         }
     } else if (Move && Up) {
         if (Timer > 0) {
-            // Tests where the step would end, so the strip never goes below the start.
+            // A step that would pass the start ends the glide exactly there, so the first item
+            // and the arrows are where they were before the column moved.
             if (y - s * dt < 0) {
+                move_to(0);
                 Timer = 0;
-                return;
+            } else {
+                move_to(y - s * dt);
+                Timer -= dt;
             }
-            move_to(y - s * dt);
-            Timer -= dt;
         } else {
             Move = false;
         }

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Gallery.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/Png.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,9 @@ struct PhotoScene {
     rt::Object* badge = nullptr;
     rt::Object* back = nullptr;
     rt::Object* arrow = nullptr;
+    rt::Object* flash = nullptr;
+    rt::Object* saved = nullptr;
+    rt::Object* not_saved = nullptr;
 
     void build(rt::Scene& s) {
         auto& canvas = s.add_root("Canvas");
@@ -65,6 +69,27 @@ struct PhotoScene {
         shot->specialHide = {rt::Ref<rt::Object>("specialHide")};
         shot->specialHide[0] = back;
         button.on_click.add([s = shot] { s->Snapshot(); });
+    }
+
+    // The flash, the shutter and the two signs, added to the running scene.
+    void add_feedback() {
+        rt::Object& canvas = *shot->object().parent();
+        flash = &canvas.add_child("Flash");
+        panel(*flash, {1, 1, 1, 1}, {}, {});
+        flash->rect.stretch();
+        flash->get<ui::Image>()->raycast_target = false;
+        flash->hide();
+        saved = &canvas.add_child("Saved");
+        panel(*saved, kBadgeGreen, {0, -200}, {100, 100});
+        saved->hide();
+        not_saved = &canvas.add_child("NotSaved");
+        panel(*not_saved, kCameraRed, {0, -200}, {100, 100});
+        not_saved->hide();
+
+        shot->Flash = flash->get<ui::Image>();
+        shot->SavedSign = saved;
+        shot->NotSavedSign = not_saved;
+        shot->Shutter = &canvas.add_child("Shutter").add<media::AudioSource>("Audio/shutter");
     }
 };
 
@@ -149,6 +174,7 @@ TEST_F(Photo, PressingTwiceQuicklyTakesOnePicture) {
 }
 
 TEST_F(Photo, TheFileIsNamedAfterTheClockAndASecondInTheSameSecondGoesBeside) {
+    scene.shot->CoolDown = 0;
     scene.shot->Snapshot();
     game.frames(1);
     scene.shot->Snapshot();
@@ -215,6 +241,72 @@ TEST_F(Photo, AnEmptyEntryIsReportedAndTheOtherControlsStillComeBack) {
     EXPECT_TRUE(rt::log_contains("an entry of 'hiders' is not set"));
     EXPECT_EQ(look(game.screen()), kAll);
     EXPECT_EQ(photos().size(), 1u);
+}
+
+// A run of taps takes one photo; a tap after the cooldown takes the next.
+TEST_F(Photo, ARunOfTapsSavesOnePhoto) {
+    for (int i = 0; i < 6; ++i) game.tap("Canvas/BtnCamera");  // about three taps a second... and faster
+    EXPECT_EQ(photos().size(), 1u);
+    game.frames(24);
+    game.tap("Canvas/BtnCamera");
+    EXPECT_EQ(photos().size(), 2u);
+}
+
+// After the capture the flash goes over the screen and fades, the shutter sounds and the "saved"
+// sign shows for a moment; none of them is in the photo.
+TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
+    scene.add_feedback();
+    game.frames(1);
+    game.feed().tap(scene.camera->screen_rect().centre());
+    media::Picture hidden_frame;
+    for (int i = 0; i < 4 && hidden_frame.empty(); ++i) {
+        game.frames(1);
+        if (look(game.screen()) == kWithoutControls) hidden_frame = game.screen();
+    }
+    ASSERT_FALSE(hidden_frame.empty());
+    game.frames(1);
+    EXPECT_TRUE(scene.flash->shown());
+    EXPECT_TRUE(scene.saved->shown());
+    EXPECT_FALSE(scene.not_saved->shown());
+    EXPECT_TRUE(colour_at(game.screen(), *scene.back, 0.1f, 0.1f, {1, 1, 1, 1})) << "the flash is drawn over the screen";
+    game.frames(12);
+    EXPECT_FALSE(scene.flash->shown()) << "faded after 0.3 s";
+    EXPECT_EQ(look(game.screen()), kAll);
+    EXPECT_TRUE(scene.saved->shown());
+    game.frames(36);
+    EXPECT_FALSE(scene.saved->shown());
+
+    ASSERT_EQ(photos().size(), 1u);
+    auto photo = media::read_png(album() / photos()[0]);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->rgb, hidden_frame.rgb) << "no flash and no sign in the picture";
+}
+
+// A photo the gallery refuses, and one whose capture fails after the controls were hidden (as a
+// failed allocation would): no file, a log line, the "not saved" sign and no flash, and the controls
+// are back in the next frame.
+TEST_F(Photo, NothingSavedSaysSoAndTheControlsComeBack) {
+    scene.add_feedback();
+    struct Row { const char* what; const char* log; };
+    for (const Row r : {Row{"refused", "the gallery refused the photo"}, Row{"failed", "the photo failed"}}) {
+        SCOPED_TRACE(r.what);
+        rt::capture_log(true);
+        const bool refused = std::string(r.what) == "refused";
+        ASSERT_TRUE(device::set_gallery_permission_mode(refused ? "denied" : "granted"));
+        if (!refused) TakeScreenshot::fail_next_capture_for_testing();
+        scene.shot->Snapshot();
+        EXPECT_FALSE(scene.back->shown());
+        game.frames(1);  // the capture's frame
+        game.frames(1);
+        EXPECT_EQ(look(game.screen()), kAll) << "the next frame has the controls";
+        EXPECT_TRUE(rt::log_contains(r.log));
+        EXPECT_TRUE(scene.not_saved->shown());
+        EXPECT_FALSE(scene.saved->shown());
+        EXPECT_FALSE(scene.flash->shown());
+        EXPECT_TRUE(photos().empty());
+        game.frames(48);
+        EXPECT_FALSE(scene.not_saved->shown());
+    }
 }
 
 }  // namespace

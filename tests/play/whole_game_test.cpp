@@ -2,10 +2,14 @@
 // four stations in order, filing the doll and the album.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "album/LoadBox.h"
+#include "album/SerilizeElements.h"
+#include "doll/DollKeeper.h"
 #include "doll/CharacterInit.h"
 #include "platform/store/Files.h"
 #include "platform/ui/Button.h"
@@ -188,3 +192,52 @@ TEST_P(SameDollEverywhere, TheStationsOpenOnTheAlbumsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Dolls, SameDollEverywhere, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Blank" : "Dressed"; });
+
+// The doll in progress survives closing the game: what was chosen in one run is on the doll of the
+// next, and once the doll is filed the next run starts blank.
+TEST(WholeGameRestart, TheDollInProgressComesBack) {
+    testing_support::TempDir kept;
+    auto play = [](HeadlessGame& game, const std::function<void(HeadlessGame&)>& moves) {
+        auto tap = [&](const std::string& path) { ASSERT_TRUE(game.tap(path)) << path; };
+        tap("BtnStart");
+        for (int i = 0; i < 24 * 5 && game.engine().active_scene_name() != "LS"; ++i) game.frames(1);
+        tap("Level1");
+        for (int i = 0; i < 24 * 5 && game.engine().active_scene_name() != "Makeup"; ++i) game.frames(1);
+        game.frames(2);
+        moves(game);
+    };
+    // A run: the stored files of the last one are put in place, then the game starts from the title.
+    auto run = [&](const std::function<void(HeadlessGame&)>& moves) {
+        CharacterInit::Personaj = std::make_shared<Character>();
+        DollKeeper::forget_run_for_testing();
+        HeadlessGame game(scenes::build_list(), {.width = 540, .height = 960, .load_first_scene = false});
+        for (const char* name : {"Doll.json", "Saves.json"})
+            if (std::filesystem::exists(kept.path() / name))
+                std::filesystem::copy_file(kept.path() / name, game.dir().path() / "data" / name);
+        game.engine().load_scene_now(0);
+        game.frames(2);
+        play(game, moves);
+        game.frames(30);  // stored within a second; what follows is as good as a closed window
+        for (const char* name : {"Doll.json", "Saves.json"})
+            if (std::filesystem::exists(game.dir().path() / "data" / name))
+                std::filesystem::copy_file(game.dir().path() / "data" / name, kept.path() / name,
+                                           std::filesystem::copy_options::overwrite_existing);
+    };
+
+    run([](HeadlessGame& game) {
+        game.tap("Items/#2");  // skin tone 3
+        game.tap("Tabs/#3");
+        game.tap("Items/#1");  // eye shape 2
+    });
+    run([](HeadlessGame& game) {
+        EXPECT_EQ(CharacterInit::Personaj->Culoare, 3);
+        EXPECT_EQ(CharacterInit::Personaj->FormaOchi, 2);
+        auto* skin = game.find("Face/Culoare")->get<ui::Image>();
+        ASSERT_TRUE(skin->sprite());
+        EXPECT_EQ(skin->sprite()->path, "Sprites/ElementeMakeup/pers_nuanta3") << "the face is painted from it";
+        EXPECT_TRUE(game.find("Items/#2")->get<ui::Image>()->enabled()) << "and the item is highlighted";
+        // Filed: the next run starts blank.
+        game.find("Canvas")->add_child("Album").add<SerilizeElements>().SaveDataAddElement();
+    });
+    run([](HeadlessGame&) { EXPECT_EQ(*CharacterInit::Personaj, Character{}); });
+}

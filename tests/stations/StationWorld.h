@@ -138,6 +138,13 @@ inline ui::Image& add_layer(rt::Object& parent, const std::string& name, const S
     return image;
 }
 
+// One layer object per entry of the painter's table, handed to its field.
+template <class Painter, std::size_t N>
+void add_layers(Painter& painter, rt::Object& parent, const std::array<layer::Field<Painter>, N>& fields,
+                const StationDef& def) {
+    for (const auto& f : fields) painter.*f.field = &add_layer(parent, std::string(f.name), def);
+}
+
 inline media::ParticleEffect& add_effect(rt::Object& parent, const std::string& name) {
     return parent.add_child(name).add<media::ParticleEffect>();
 }
@@ -156,11 +163,7 @@ inline void build_station(rt::Scene& s, StationDef def) {
     rt::Object& root = s.add_root(st == Station::Box ? "Box" : "Doll");
     if (st == Station::Face || st == Station::Makeup) {
         auto& c = root.add<LoadMakeup>();
-        for (auto [ref, name] : std::initializer_list<std::pair<rt::Ref<ui::Image>*, const char*>>{
-                 {&c.Culoare, "Culoare"}, {&c.Ochi, "Ochi"}, {&c.Nas, "Nas"}, {&c.Gura, "Gura"},
-                 {&c.Sprancene, "Sprancene"}, {&c.Lentile, "Lentile"}, {&c.Fard, "Fard"}, {&c.Gene, "Gene"},
-                 {&c.Blush, "Blush"}, {&c.Coafura, "Coafura"}})
-            ref->set(&add_layer(root, name, def));
+        add_layers(c, root, kLoadMakeupLayers, def);
         if (def.effects) {
             c.Particule = &add_effect(root, "Particule");
             c.PartBuze = &add_effect(root, "PartBuze");
@@ -169,14 +172,7 @@ inline void build_station(rt::Scene& s, StationDef def) {
         else press = [&c](int j) { c.ChangeItem2(j); };
     } else if (st == Station::Dressup) {
         auto& c = root.add<LoadCharracter>();
-        for (auto [ref, name] : std::initializer_list<std::pair<rt::Ref<ui::Image>*, const char*>>{
-                 {&c.Culoare, "Culoare"}, {&c.Ochi, "Ochi"}, {&c.Nas, "Nas"}, {&c.Gura, "Gura"},
-                 {&c.Sprancene, "Sprancene"}, {&c.Lentile, "Lentile"}, {&c.Fard, "Fard"}, {&c.Gene, "Gene"},
-                 {&c.Blush, "Blush"}, {&c.Mana, "Mana"}, {&c.Pantofi, "Pantofi"}, {&c.Fusta, "Fusta"},
-                 {&c.Pantaloni, "Pantaloni"}, {&c.Bluza, "Bluza"}, {&c.Rochii, "Rochii"}, {&c.Coliere, "Coliere"},
-                 {&c.Coafura, "Coafura"}, {&c.Poseta, "Poseta"}, {&c.Jachete, "Jachete"}, {&c.Colanti, "Colanti"},
-                 {&c.Coronite, "Coronite"}})
-            ref->set(&add_layer(root, name, def));
+        add_layers(c, root, kLoadCharracterLayers, def);
         if (def.effects) {
             for (auto [ref, name] : std::initializer_list<std::pair<rt::Ref<media::ParticleEffect>*, const char*>>{
                      {&c.PartCuafura, "PartCuafura"}, {&c.PartBluza, "PartBluza"}, {&c.PartFusta, "PartFusta"},
@@ -187,9 +183,7 @@ inline void build_station(rt::Scene& s, StationDef def) {
         press = [&c](int j) { c.ChangeItem(j + 1); };  // dress-up buttons pass the item number
     } else {
         auto& c = root.add<CutieControl>();
-        for (auto [ref, name] : std::initializer_list<std::pair<rt::Ref<ui::Image>*, const char*>>{
-                 {&c.Cutie, "Cutie"}, {&c.Rama, "Rama"}, {&c.Sticker, "Sticker"}, {&c.Elemente, "Elemente"}})
-            ref->set(&add_layer(root, name, def));
+        add_layers(c, root, kCutieControlLayers, def);
         press = [&c](int j) { c.ChangeItem(j); };
     }
 

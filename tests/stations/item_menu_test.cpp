@@ -195,8 +195,8 @@ TEST(NewScrollMenuGlide, SpeedAndDuration) {
 }
 
 // Towards the end the test looks at the current position, so the strip may pass the end by one
-// step, and the stopping frame leaves the arrows alone; towards the start it looks at the position
-// after the step, so the strip never goes below 0, and the back arrow is off within a step of 0.
+// step, and the stopping frame leaves the arrows alone; towards the start a step that would pass 0
+// ends exactly on it, and the back arrow is off there.
 TEST(NewScrollMenuGlide, EndTests) {
     {
         World w;
@@ -228,9 +228,13 @@ TEST(NewScrollMenuGlide, EndTests) {
         w.engine().step();
         EXPECT_TRUE(p.prev->interactable()) << "50 is more than one step (37.75) from the start";
         p.prev->click();
-        for (int i = 0; i < 5; ++i) w.engine().step();
+        w.engine().step();
         EXPECT_FLOAT_EQ(p.strip->rect.position.y, 12.25f);
-        EXPECT_FALSE(p.prev->interactable()) << "12.25 is within one step of the start";
+        w.engine().step();
+        EXPECT_FLOAT_EQ(p.strip->rect.position.y, 0) << "the step that would pass the start ends on it";
+        EXPECT_FALSE(p.prev->interactable()) << "at the start the back arrow is off";
+        for (int i = 0; i < 3; ++i) w.engine().step();
+        EXPECT_FLOAT_EQ(p.strip->rect.position.y, 0);
     }
 }
 

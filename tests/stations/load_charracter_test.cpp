@@ -2,6 +2,7 @@
 // and the garments that cannot be worn together.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "stations/StationWorld.h"
@@ -320,4 +321,36 @@ TEST(LoadCharracterItems, RandomPlayKeepsInvariants) {
         ASSERT_EQ(w.highlighted(), v ? std::vector<int>{v - 1} : std::vector<int>{});
     }
     EXPECT_TRUE(rt::captured_log().empty()) << rt::captured_log().front();
+}
+
+// A layer the scene left empty is skipped when the doll is painted on opening: it is logged, and
+// every other layer shows what it shows with all layers present.
+TEST(LoadCharracterPaint, AnEmptyLayerIsSkippedAndTheRestIsPainted) {
+    Character d;
+    d.Culoare = 2, d.FormaGura = 1, d.Nas = 2, d.FormaOchi = 1, d.Sprancene = 2, d.MakeupRuj = 2, d.MakeupFard = 1,
+    d.MakeupBlush = 2, d.MakeupLentile = 1, d.MakeupSprancene = 2, d.Coafura = 3, d.Bluza = 2, d.Fusta = 1,
+    d.Coliere = 2, d.Poseta = 1, d.Pantofi = 3, d.Jacheta = 1, d.Colanti = 2, d.Coronita = 1;
+    auto look = [&](const std::string& missing) {
+        World w;
+        w.build[4] = [missing](rt::Scene& s) {
+            fixture::build_station(s, StationDef{.station = Station::Dressup, .hidden = fixture::default_hidden(Station::Dressup)});
+            auto* c = s.roots()[0]->get<LoadCharracter>();
+            for (const auto& f : kLoadCharracterLayers)
+                if (f.name == missing) (c->*f.field).reset();
+        };
+        w.doll() = d;
+        w.open(Station::Dressup);
+        if (!missing.empty()) EXPECT_TRUE(rt::log_contains("'" + missing + "' is not set")) << missing;
+        std::map<std::string, std::pair<bool, std::string>> out;
+        for (const auto& f : kLoadCharracterLayers)
+            if (f.name != missing) out[std::string(f.name)] = {w.shown(std::string(f.name)), w.sprite(std::string(f.name))};
+        return out;
+    };
+    const auto whole = look("");
+    for (const auto& f : kLoadCharracterLayers) {
+        SCOPED_TRACE(f.name);
+        auto expected = whole;
+        expected.erase(std::string(f.name));
+        EXPECT_EQ(look(std::string(f.name)), expected);
+    }
 }

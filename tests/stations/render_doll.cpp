@@ -38,9 +38,7 @@ void closeup(rt::Scene& s) {
     find(s, "Coafura")->set_sprite(res.sprite("Sprites/ElementeMakeup/L2_coafura0"));
     for (auto n : {"Fard", "Blush", "Ochi"}) find(s, n)->object().hide();
     auto& c = s.add_root("Face").add<LoadMakeup>();
-    c.Culoare = find(s, "Culoare"); c.Ochi = find(s, "Ochi"); c.Nas = find(s, "Nas"); c.Gura = find(s, "Gura");
-    c.Sprancene = find(s, "Sprancene"); c.Lentile = find(s, "Lentile"); c.Fard = find(s, "Fard");
-    c.Gene = find(s, "Gene"); c.Blush = find(s, "Blush"); c.Coafura = find(s, "Coafura");
+    for (const auto& f : kLoadMakeupLayers) c.*f.field = find(s, f.name);
     c.Particule = &s.add_root("Particule").add<media::ParticleEffect>();
     c.PartBuze = &s.add_root("PartBuze").add<media::ParticleEffect>();
 }
@@ -55,13 +53,7 @@ void full_body(rt::Scene& s) {
     find(s, "Gura")->set_sprite(res.sprite(paths::body::lips(0, 0)));
     find(s, "Coafura")->set_sprite(res.sprite(paths::body::hair(0)));
     auto& d = s.add_root("Doll").add<LoadCharracter>();
-    d.Culoare = find(s, "Culoare"); d.Ochi = find(s, "Ochi"); d.Nas = find(s, "Nas"); d.Gura = find(s, "Gura");
-    d.Sprancene = find(s, "Sprancene"); d.Lentile = find(s, "Lentile"); d.Fard = find(s, "Fard");
-    d.Gene = find(s, "Gene"); d.Blush = find(s, "Blush"); d.Mana = find(s, "Mana"); d.Pantofi = find(s, "Pantofi");
-    d.Fusta = find(s, "Fusta"); d.Pantaloni = find(s, "Pantaloni"); d.Bluza = find(s, "Bluza");
-    d.Rochii = find(s, "Rochii"); d.Coliere = find(s, "Coliere"); d.Coafura = find(s, "Coafura");
-    d.Poseta = find(s, "Poseta"); d.Jachete = find(s, "Jachete"); d.Colanti = find(s, "Colanti");
-    d.Coronite = find(s, "Coronite");
+    for (const auto& f : kLoadCharracterLayers) d.*f.field = find(s, f.name);
 }
 
 Character dressed() {
