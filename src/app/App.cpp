@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Gallery.h"
@@ -64,6 +65,7 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
     rt::log("~~~ " + device::product_name() + " " + device::version() + " starts ~~~");
     if (!o.clock.empty()) device::set_clock_start(*device::parse_clock(o.clock));
     if (!o.gallery_permission.empty()) device::set_gallery_permission_mode(o.gallery_permission);
+    if (o.seed) rt::seed_random(*o.seed);
 
     int code = 0;
     {

@@ -31,7 +31,8 @@ std::string usage() {
            "  --log FILE                write the log to FILE (default: log.txt in the data folder)\n"
            "  --script FILE             run the commands in FILE, then quit\n"
            "  --gallery-permission granted|denied|ask-grant|ask-deny\n"
-           "                            how the photo gallery answers\n";
+           "                            how the photo gallery answers\n"
+           "  --seed N                  fix the game's random choices (particles, questions)\n";
 }
 
 Parsed parse_command_line(const std::vector<std::string>& args) {
@@ -91,6 +92,13 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             const std::string& g = o.gallery_permission;
             if (g != "granted" && g != "denied" && g != "ask-grant" && g != "ask-deny")
                 return fail("--gallery-permission: not granted, denied, ask-grant or ask-deny: " + g);
+        } else if (arg == "--seed") {
+            std::string v;
+            if (!take(v)) return fail("--seed needs a number");
+            std::uint64_t n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || p != v.data() + v.size()) return fail("--seed: not a whole number from 0: " + v);
+            o.seed = n;
         } else {
             return fail("unknown option: " + args[i]);
         }

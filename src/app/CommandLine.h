@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Options {
     std::string log;                    // empty: log.txt in the data folder
     std::string script;                 // script file, empty for none
     std::string gallery_permission;     // granted | denied | ask-grant | ask-deny, empty: granted
+    std::optional<std::uint64_t> seed;  // fixes the game's random source; none: a new sequence each run
 };
 
 struct Parsed {

@@ -10,9 +10,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/media/Picture.h"
+#include "platform/media/Visual.h"
 #include "platform/media/Png.h"
 #include "platform/store/Files.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/InputFeed.h"
 #include "platform/ui/ObjectPath.h"
 
@@ -44,6 +50,64 @@ bool to_double(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+// "Canvas/Settings/Close": where an object sits, for messages.
+std::string path_of(const rt::Object& o) {
+    std::string p = o.name();
+    for (const rt::Object* up = o.parent(); up; up = up->parent()) p = up->name() + "/" + p;
+    return p;
+}
+
+bool inside(const rt::Object& o, const rt::Object& ancestor) {
+    for (const rt::Object* up = &o; up; up = up->parent())
+        if (up == &ancestor) return true;
+    return false;
+}
+
+// Like a tap's lookup, but an object that is hidden is found too, so "hidden" can be checked.
+rt::Object* find_any(const rt::Engine& engine, const std::string& path, std::string* why) {
+    if (rt::Object* o = ui::find_object(engine, path, why)) return o;
+    std::string first = path.substr(0, path.find('/'));
+    rt::Object* root = nullptr;
+    engine.each_object([&](rt::Object& o) {
+        if (!root && o.name() == first && !o.destroyed()) root = &o;
+    });
+    if (!root) {
+        *why = "no object named " + first;
+        return nullptr;
+    }
+    rt::Object* o = root;
+    for (std::size_t start = first.size() + 1; o && start <= path.size() && first.size() < path.size();) {
+        std::size_t end = path.find('/', start);
+        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        long index;
+        if (!part.empty() && part[0] == '#' && std::from_chars(part.data() + 1, part.data() + part.size(), index).ec == std::errc())
+            o = index >= 0 ? o->child(static_cast<std::size_t>(index)) : nullptr;
+        else
+            o = o->child(std::string_view(part));
+        if (!o) *why = "no object at " + path;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return o;
+}
+
+// Whether the object's control can be pressed or moved now; false with none into *has.
+bool usable(const rt::Object& o, bool* has) {
+    *has = true;
+    if (auto* b = o.get<ui::Button>()) return o.active() && b->interactable();
+    if (auto* t = o.get<ui::Toggle>()) return o.active() && t->interactable;
+    if (auto* s = o.get<ui::Slider>()) return o.active() && s->interactable;
+    *has = false;
+    return false;
+}
+
+ui::Label* label_of(const rt::Object& o) {
+    if (auto* l = o.get<ui::Label>()) return l;
+    for (auto& c : o.children())
+        if (auto* l = label_of(*c)) return l;
+    return nullptr;
 }
 
 bool to_int(const std::string& s, long& out) {
@@ -86,7 +150,11 @@ bool Script::load_text(const std::string& text, std::string* error) {
         else if (c.name == "choose") want = 2;
         else if (c.name == "drag") want = 3;
         else if (c.name == "back" || c.name == "quit") want = 0;
+        else if (c.name == "expect") want = c.args.size() >= 2 && c.args[1] == "text" ? 3 : 2;
         else return bad("unknown command " + c.name);
+        if (c.name == "expect" && c.args.size() == 2 && c.args[1] != "shown" && c.args[1] != "hidden" &&
+            c.args[1] != "usable" && c.args[1] != "unusable")
+            return bad("expect checks shown, hidden, usable, unusable or text: " + c.args[1]);
         if (c.args.size() != want) return bad(c.name + " takes " + std::to_string(want) + " argument(s)");
         double d;
         long k;
@@ -153,7 +221,12 @@ void Script::run(rt::Engine& engine, ui::InputFeed& feed, const Command& c) {
         return o;
     };
     if (c.name == "tap") {
-        if (rt::Object* o = object(c.args[0])) feed.tap(o->screen_rect().centre());
+        rt::Object* o = object(c.args[0]);
+        if (!o) return;
+        if (std::string why = tap_blocked(engine, *o, c.args[0]); !why.empty()) return fail(engine, c.line, why);
+        feed.tap(o->screen_rect().centre());
+    } else if (c.name == "expect") {
+        expect(engine, c);
     } else if (c.name == "back") {
         feed.back();
     } else if (c.name == "choose") {
@@ -194,6 +267,46 @@ void Script::run(rt::Engine& engine, ui::InputFeed& feed, const Command& c) {
     } else if (c.name == "quit") {
         finished_ = true;
         engine.quit();
+    }
+}
+
+std::string Script::tap_blocked(rt::Engine& engine, rt::Object& target, const std::string& path) {
+    rt::Vec2 p = target.screen_rect().centre();
+    const rt::Screen& screen = engine.screen();
+    if (!rt::Rect{0, 0, float(screen.width), float(screen.height)}.contains(p)) return path + " lies off the screen";
+    bool clipped = false;
+    media::walk(engine, [&](rt::Object& o, const media::DrawContext&, const std::optional<rt::Rect>& clip) {
+        if (&o == &target && clip && !clip->contains(p)) clipped = true;
+    });
+    if (clipped) return path + " is clipped by a scroll view at its centre";
+    rt::Object* hit = ui::hit_test(engine, p);
+    // The target itself, a part of it, or (for a target that takes no taps) the control it belongs to.
+    if (!hit || inside(*hit, target) || inside(target, *hit)) return {};
+    return path + " is covered at its centre by " + path_of(*hit);
+}
+
+void Script::expect(rt::Engine& engine, const Command& c) {
+    const std::string& path = c.args[0];
+    const std::string& what = c.args[1];
+    std::string why;
+    rt::Object* o = find_any(engine, path, &why);
+    bool active = o && o->active() && !o->destroyed();
+    // A path that names nothing at all is a mistake in the script, not a hidden object.
+    if (!o) return fail(engine, c.line, why.empty() ? "no object at " + path : why);
+    if (what == "hidden") {
+        if (active) fail(engine, c.line, "expected " + path + " hidden, but it is shown");
+    } else if (what == "shown") {
+        if (!active) fail(engine, c.line, "expected " + path + " shown, but it is hidden");
+    } else if (what == "usable" || what == "unusable") {
+        bool has = false;
+        bool can = usable(*o, &has);
+        if (!has) return fail(engine, c.line, path + " has no button, toggle or slider");
+        if (can != (what == "usable"))
+            fail(engine, c.line, "expected " + path + " " + what + ", but it is " + (can ? "usable" : "unusable"));
+    } else if (what == "text") {
+        ui::Label* l = label_of(*o);
+        if (!l) return fail(engine, c.line, path + " has no label");
+        if (l->text() != c.args[2]) fail(engine, c.line, "expected " + path + " text \"" + c.args[2] + "\", but it is \"" + l->text() + "\"");
     }
 }
 

@@ -2,7 +2,8 @@
 // Script mode: one command a line, run as an input source of the backend, so taps go through the
 // same hit testing as a finger. The game waits one frame between commands.
 //
-//   tap PATH            press in one frame, release in the next, at the object's centre
+//   tap PATH            press in one frame, release in the next, at the object's centre; fails when
+//                       that point is clipped or off the screen, or another control lies on top there
 //   back                the back key goes down for one frame
 //   choose PATH INDEX   opens a dropdown and chooses a row, as taps would
 //   drag PATH DX DY     from the object's centre, by DX, DY canvas units (y up), over several frames
@@ -10,6 +11,8 @@
 //   frames N
 //   shot FILE           the screen as a PNG (relative to the working directory)
 //   quit
+//   expect PATH shown|hidden|usable|unusable
+//   expect PATH text TEXT   the label's whole text (on the object, or else the first below it)
 //
 // PATH: an object name (the first active object of that name), then "/"-separated child names or
 // "#index" child indexes. A command that cannot be carried out is logged as "script: line N: ..."
@@ -23,6 +26,7 @@
 
 namespace rt {
 class Engine;
+class Object;
 }
 namespace ui {
 class InputFeed;
@@ -50,6 +54,9 @@ private:
     };
     void run(rt::Engine& engine, ui::InputFeed& feed, const Command& c);
     void fail(rt::Engine& engine, int line, const std::string& why);
+    void expect(rt::Engine& engine, const Command& c);
+    // Why a tap at the object's centre would not reach it, or empty when it would.
+    static std::string tap_blocked(rt::Engine& engine, rt::Object& target, const std::string& path);
 
     std::vector<Command> commands_;
     std::size_t next_ = 0;

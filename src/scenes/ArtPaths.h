@@ -54,9 +54,13 @@ inline constexpr std::string_view kLevelCard3 = "Sprites/UI/Levels/Level3";
 inline constexpr std::string_view kLevelCard4 = "Sprites/UI/Levels/Level4";
 inline constexpr std::string_view kLevelCard5 = "Sprites/UI/Levels/Level5";
 inline constexpr std::string_view kLevelLocked = "Sprites/UI/Levels/Locked";  // 300 x 380 overlay, padlock
-// The three stars of a level card, 72 x 72: empty until the level is done, then filled.
+// The three stars of a level card, 72 x 72: empty until the level is done, then filled. Cards 1 to 4
+// leave their places free: star k (0, 1, 2) is centred at (kCardStarX + k * kCardStarStep, kCardStarY)
+// in the card's own pixels.
 inline constexpr std::string_view kStarOff = "Sprites/UI/Levels/StarOff";
 inline constexpr std::string_view kStarOn = "Sprites/UI/Levels/StarOn";
+inline constexpr int kStarSize = 72;
+inline constexpr int kCardStarX = 74, kCardStarStep = 76, kCardStarY = 323;
 inline constexpr std::string_view kPointingHand = "Sprites/UI/PointingHand";  // 160 x 180, fingertip at (56, 6)
 
 inline constexpr std::string_view kCurtain = "Sprites/UI/Curtain";  // 1080 x 1920 transition curtain
@@ -117,8 +121,8 @@ inline constexpr std::array kAllSprites = {
     kPanelAgeGate,  kPanelIncomplete, kPanelAlbum,    kSliderTrack,    kSliderFill,    kSliderHandle,
     kToggleOff,     kToggleOn,      kDropdownBox,     kDropdownArrow,  kDropdownRow,   kItemStrip,
     kTabStrip,      kItemCard,      kItemHighlight,   kSparkle,        kBlack,         kTestBanner,
-    kTestInterstitial, kCloseupDefaultHair,
+    kTestInterstitial, kCloseupDefaultHair, kStarOff,      kStarOn,
 };
-inline constexpr std::array kAllSounds = {kClick, kAgeGateButton, kMusic};
+inline constexpr std::array kAllSounds = {kClick, kAgeGateButton, kMusic, kShutter, kLockedTap};
 
 }  // namespace art

@@ -13,6 +13,7 @@
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShellPanels.h"
 #include "shell/Tranzition.h"
 #include "stations/ButtonsCooldown.h"
 #include "stations/CutieControl.h"
@@ -158,6 +159,7 @@ void build_dressup(rt::Scene& scene) {
     Tranzition& next_flow = curtain(canvas, "CurtainNext", true);
     back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
     next.on_click.add([&next_flow] { next_flow.LoadNextScene(5); });
+    shell(scene);
 }
 
 void build_box(rt::Scene& scene) {
@@ -204,6 +206,7 @@ void build_box(rt::Scene& scene) {
         album->SaveDataAddElement();
         finish_flow.LoadNextScene(1);
     });
+    shell(scene);
 }
 
 }  // namespace scenes

@@ -20,7 +20,7 @@ void background(rt::Object& canvas, std::string_view sprite) {
 }
 
 ui::Image& dim_layer(rt::Object& panel) {
-    return kit::image(panel, {.name = "Dim", .fill = true, .raycast = true, .color = {0.25f, 0.12f, 0.3f, 0.6f}});
+    return kit::image(panel, {.name = "Dim", .fill = true, .raycast = true, .color = kDim});
 }
 
 void keep_doll(rt::Scene& scene) {

@@ -40,6 +40,7 @@ void background(rt::Object& canvas, std::string_view sprite);
 
 // The first child of every panel over a scene: it dims the whole screen and takes every tap, so the
 // controls it covers look as blocked as they are.
+inline constexpr rt::Color kDim{0.25f, 0.12f, 0.3f, 0.6f};
 ui::Image& dim_layer(rt::Object& panel);
 
 // A station scene's first object: the doll in progress is read before the scene is built on it, and

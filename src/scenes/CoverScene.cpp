@@ -4,6 +4,7 @@
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShellPanels.h"
 #include "shell/Tranzition.h"
 
 namespace scenes {
@@ -21,6 +22,7 @@ void build_cover(rt::Scene& scene) {
     pulse.play("pulse");
     Tranzition& flow = curtain(canvas, "Curtain", false);
     start.on_click.add([&flow] { flow.LoadNextScene(1); });
+    shell(scene, {.panels = true, .exit_menu = "Background"});
 }
 
 }  // namespace scenes

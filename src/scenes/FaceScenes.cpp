@@ -9,6 +9,7 @@
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShellPanels.h"
 #include "shell/Tranzition.h"
 #include "stations/LoadMakeup.h"
 #include "stations/SelectMenuScript.h"
@@ -79,6 +80,7 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     Tranzition& next_flow = curtain(canvas, "CurtainNext", true);
     back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
     next.on_click.add([&next_flow, makeup] { next_flow.LoadNextScene(makeup ? 4 : 3); });
+    shell(scene);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShellPanels.h"
 #include "shell/GeneralManager.h"
 #include "shell/Tranzition.h"
 
@@ -38,7 +39,9 @@ void lock_badge(ui::Button& card, kit::Box b) {
                                 {.time = 0.14f, .offset = {12, 0}},
                                 {.time = 0.22f, .offset = {-7, 0}},
                                 {.time = 0.30f, .offset = {0, 0}}});
-    ui::Button& lock = kit::button(o, {.name = "Lock", .sprite = std::string(art::kLevelLocked), .box = {0, 0, b.w, b.h}});
+    // Not a press of the game: no click and no count towards the adverts' pacing.
+    ui::Button& lock = kit::button(o, {.name = "Lock", .sprite = std::string(art::kLevelLocked), .box = {0, 0, b.w, b.h},
+                                       .click = false});
     auto& sound = lock.object().add<media::AudioSource>(std::string(art::kLockedTap));
     lock.on_click.add([&wiggle, &sound] {
         wiggle.play("wiggle");
@@ -157,6 +160,7 @@ void build_level_select(rt::Scene& scene) {
     flow.Mana4 = hands[3];
     for (int i = 0; i < 4; ++i) cards[i]->on_click.add([&flow, i] { flow.LoadNextScene(2 + i); });
     back.on_click.add([&flow] { flow.LoadNextScene(0); });
+    shell(scene, {.panels = true, .exit_menu = "BackgroundLS", .level_select = true});
 }
 
 }  // namespace scenes

@@ -3,6 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/media/AudioSource.h"
+#include "scenes/ArtPaths.h"
+#include "shell/SoundButton.h"
 
 namespace kit {
 
@@ -57,6 +60,11 @@ ui::Button& button(rt::Object& parent, const ButtonDef& def) {
     auto& b = o.add<ui::Button>();
     b.set_interactable(def.interactable);
     if (def.on_click) b.on_click.add(def.on_click);
+    // Every button of the game clicks, and every press counts for the pacing of adverts.
+    if (def.click) {
+        o.add<media::AudioSource>(std::string(art::kClick));
+        o.add<SoundButton>();
+    }
     o.set_shown(def.shown);
     return b;
 }

@@ -43,12 +43,14 @@ struct ImageDef {
 };
 ui::Image& image(rt::Object& parent, const ImageDef& def);
 
+// A button with its click sound (SoundButton).
 struct ButtonDef {
     std::string name;
     std::string sprite;
     Box box;
     bool shown = true;
     bool interactable = true;
+    bool click = true;  // the click sound and a counted press; off for a control with a sound of its own
     std::function<void()> on_click;  // the scene's handler; more may be added later
 };
 ui::Button& button(rt::Object& parent, const ButtonDef& def);

@@ -1,7 +1,129 @@
 #include "shell/GeneralManager.h"
 
+#include <cmath>
+#include <limits>
+
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
+#include "ads/AgeData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/media/AudioSource.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+
+namespace {
+// The button on an object, or nullptr with one log line naming what is missing.
+ui::Button* button_at(rt::Object* o, const std::string& what) {
+    ui::Button* b = o ? o->get<ui::Button>() : nullptr;
+    if (!b) rt::log("GeneralManager: back key: no button " + what);
+    return b;
+}
+
+// A stored volume: kept only when it is a number from 0 to 1.
+void read_volume(const rt::Prefs& prefs, const char* key, float& volume) {
+    if (!prefs.has_key(key)) return;
+    float v = prefs.get_float(key, std::numeric_limits<float>::quiet_NaN());
+    if (!std::isfinite(v) || v < 0 || v > 1) {
+        rt::log(std::string("GeneralManager: the stored ") + key + " is not a volume from 0 to 1; keeping " +
+                std::to_string(volume));
+        return;
+    }
+    volume = v;
+}
+}  // namespace
 
 void GeneralManager::ChangeMusicVolume() {
     if (musicSource) musicSource->set_volume(MusicVolume);
+}
+
+void GeneralManager::on_create() {
+    if (instance) {
+        // Another manager came with an earlier scene: this copy goes before its start-up runs.
+        object().destroy();
+        return;
+    }
+    instance = this;
+    object().keep_over_loads();
+}
+
+void GeneralManager::on_scene_begin() {
+    if (instance != this || started_) return;
+    started_ = true;
+    if (activeteAds) ActiveAds = true;
+    engine().set_target_fps(24);
+    LoadVolumes();
+    musicSource = object().get<media::AudioSource>();
+    if (!musicSource) {
+        rt::log("GeneralManager: no audio source for the music");
+    } else {
+        musicSource->set_volume(MusicVolume);
+        // Started here rather than on creation, so the first note already has the stored volume.
+        if (!musicSource->started()) musicSource->play();
+    }
+    object().keep_over_loads();
+}
+
+void GeneralManager::LoadVolumes() {
+    rt::Prefs* prefs = rt::Prefs::current();
+    if (!prefs) {
+        rt::log("GeneralManager: no preference store; the volumes stay at their defaults");
+        return;
+    }
+    read_volume(*prefs, "MusicVolume", MusicVolume);
+    read_volume(*prefs, "SoundVolume", SoundVolume);
+}
+
+void GeneralManager::on_frame() {
+    if (instance == this && engine().input().back_down) BackKey();
+}
+
+void GeneralManager::BackKey() {
+    rt::Engine& e = engine();
+    const std::string scene = e.active_scene_name();
+    const char* back_name = scene == "Cover" ? "BtnReturn" : "BtnPlay";
+    rt::Object* back = e.find(back_name);
+    rt::Object* settings = e.find("Settings");
+    rt::Object* rate = e.find("Rate");
+    rt::log("~~~ BACK IN SCENE " + scene + " ~~~");
+
+    // A press by the back key runs every handler, usable or not, click sound and count included.
+    if (settings) {
+        rt::Object* panel = settings->child("Settings Panel");
+        if (auto* b = button_at(panel ? panel->child("Close") : nullptr, "Settings/Settings Panel/Close")) b->click();
+    } else if (rate) {
+        rt::Object* first = rate->child(std::size_t{0});
+        if (auto* b = button_at(first ? first->child("ButtonClose") : nullptr, "Rate/#0/ButtonClose")) b->click();
+    } else if (back) {
+        if (auto* b = button_at(back, back_name)) b->click();
+    } else if (AgeData::IsActive) {
+        // The age question is up: the exit dialog waits until it is answered.
+    } else {
+        ShowExitDialog();
+    }
+}
+
+void GeneralManager::ShowExitDialog() {
+    rt::Engine& e = engine();
+    rt::Object* menu = e.find("Canvas/Background/MenuClose");
+    // While a scene load is under way only the first path is tried.
+    if (!menu && e.loaded_scene_count() == 1) menu = e.find("Canvas/BackgroundLS/MenuClose");
+    rt::Object* dialog = menu ? menu->child(std::size_t{0}) : nullptr;
+    if (!dialog) {
+        rt::log("GeneralManager: back key: no exit dialog under Canvas/Background/MenuClose or Canvas/BackgroundLS/MenuClose");
+        return;
+    }
+    dialog->show();
+    HideBanner();
+}
+
+void GeneralManager::HideBanner() {
+    if (!activeteAds) return;
+    if (AdBanner* banner = AdMob::Banner(); banner && banner->HasAd()) banner->SetHidden(true);
+}
+
+void GeneralManager::on_destroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    musicSource.reset();
 }

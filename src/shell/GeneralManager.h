@@ -1,10 +1,14 @@
 #pragma once
-// The persistent manager and the process-wide settings and counters the shell and the adverts share.
+// The persistent manager: the first one created lives for the whole game and plays the music; every
+// frame it turns the back key into closing a panel, going back, or the exit dialog. It also holds the
+// process-wide settings and counters the shell and the adverts share.
 
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 namespace media {
 class AudioSource;
@@ -15,13 +19,28 @@ public:
     static inline bool ActiveAds = false;       // adverts are allowed in this build; only ever turns true
     static inline float MusicVolume = 1.0f;     // 0..1, stored under "MusicVolume"
     static inline float SoundVolume = 1.0f;     // 0..1, stored under "SoundVolume"
-    static inline media::AudioSource* musicSource = nullptr;  // plays the background music
+    // Plays the background music; empty once the manager's object is gone.
+    static inline rt::Ref<media::AudioSource> musicSource{"musicSource"};
     // Paces interstitials; starts far below zero so only the first transition lifts it.
     static inline std::int32_t NrClickuri = INT32_MIN;
+    // The surviving manager; cleared when it is destroyed.
     static inline GeneralManager* instance = nullptr;
 
     // The music follows MusicVolume at once; every writer of MusicVolume calls this.
     static void ChangeMusicVolume();
 
     bool activeteAds = false;  // adverts are allowed in this build; default off
+
+    void on_create() override;
+    void on_scene_begin() override;
+    void on_frame() override;
+    void on_destroy() override;
+
+private:
+    void LoadVolumes();
+    void BackKey();
+    void ShowExitDialog();
+    void HideBanner();
+
+    bool started_ = false;  // the start-up runs in the first scene only
 };

@@ -2,7 +2,6 @@
 // size and not cut off at the layer's edges, plus the sounds, texts and font.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "artgen/Pixels.h"
 #include "doll/DollRig.h"
 #include "doll/ResourcePaths.h"
 #include "scenes/ArtPaths.h"
@@ -41,24 +41,6 @@ std::optional<Size> png_size(const fs::path& p) {
     if (std::memcmp(h, sig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
     auto be = [&](int o) { return int(h[o]) << 24 | int(h[o + 1]) << 16 | int(h[o + 2]) << 8 | int(h[o + 3]); };
     return Size{be(16), be(20)};
-}
-
-// Decoded alpha channel of a PNG (row major).
-struct Alpha {
-    int w = 0, h = 0;
-    std::vector<uint8_t> a;
-};
-std::optional<Alpha> png_alpha(const fs::path& p) {
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, p.c_str())) return std::nullopt;
-    img.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> px(PNG_IMAGE_SIZE(img));
-    if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) return std::nullopt;
-    Alpha out{int(img.width), int(img.height), std::vector<uint8_t>(size_t(img.width) * img.height)};
-    for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = px[i * 4 + 3];
-    return out;
 }
 
 // One family of sprite paths: every number the menus offer and the 0s the rules load.
@@ -170,13 +152,13 @@ TEST_P(SpriteFamily, EveryPathHasASpriteOfItsLayersSizeWithSomethingOnIt) {
             EXPECT_EQ(got->w, want->w) << p;
             EXPECT_EQ(got->h, want->h) << p;
         }
-        std::optional<Alpha> a = png_alpha(file);
+        std::optional<art_test::Pixels> a = art_test::read_png(file);
         ASSERT_TRUE(a) << "cannot decode " << file;
         int visible = 0;
         bool edge = false;
         for (int y = 0; y < a->h; ++y)
             for (int x = 0; x < a->w; ++x)
-                if (a->a[size_t(y) * a->w + x] > 16) {
+                if (a->at(x, y)[3] > 16) {
                     ++visible;
                     edge = edge || x == 0 || y == 0 || x == a->w - 1 || y == a->h - 1;
                 }
@@ -274,6 +256,23 @@ TEST(Sounds, AreSixteenBitPcmAt44100) {
         int peak = 0;
         for (int16_t v : w->samples) peak = std::max(peak, std::abs(int(v)));
         EXPECT_GT(peak, 3000) << p << " is (nearly) silent";
+    }
+}
+
+// The short effects last what their moment needs, are mono and fade out instead of ending in a click.
+TEST(Sounds, EffectsHaveTheirLengthAndEndInSilence) {
+    struct T {
+        std::string_view path;
+        double seconds;
+    };
+    for (auto [path, seconds] : {T{art::kClick, 0.09}, T{art::kAgeGateButton, 0.25}, T{art::kShutter, 0.3},
+                                 T{art::kLockedTap, 0.2}}) {
+        std::optional<Wav> w = read_wav(kRes / (std::string(path) + ".wav"));
+        ASSERT_TRUE(w) << path;
+        EXPECT_EQ(w->channels, 1) << path;
+        EXPECT_NEAR(double(w->samples.size()) / w->rate, seconds, 0.02) << path;
+        ASSERT_FALSE(w->samples.empty()) << path;
+        EXPECT_LT(std::abs(int(w->samples.back())), 300) << path << " ends in a click";
     }
 }
 

@@ -193,6 +193,46 @@ TEST_P(SameDollEverywhere, TheStationsOpenOnTheAlbumsPicture) {
 INSTANTIATE_TEST_SUITE_P(Dolls, SameDollEverywhere, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Blank" : "Dressed"; });
 
+namespace {
+
+// The back key in each scene of a game in progress, as a player on a phone would use it.
+struct BackThroughTheGame : ::testing::Test {
+    HeadlessGame game{scenes::build_list(), {.width = 540, .height = 960}};
+    void wait_for_scene(const std::string& name) {
+        for (int i = 0; i < 24 * 5 && game.engine().active_scene_name() != name; ++i) game.frames(1);
+        ASSERT_EQ(game.engine().active_scene_name(), name);
+        game.frames(2);
+    }
+    void tap(const std::string& path) { ASSERT_TRUE(game.tap(path)) << "nothing to tap at " << path; }
+};
+
+}  // namespace
+
+TEST_F(BackThroughTheGame, EveryStationGoesBackToTheLevelsAndTheTitleAsksBeforeLeaving) {
+    // The title: the exit dialog, and No brings the title back.
+    game.back();
+    ASSERT_TRUE(game.engine().find("ExitDialog"));
+    tap("ExitPanel/No");
+    EXPECT_FALSE(game.engine().find("ExitDialog"));
+    tap("BtnStart");
+    wait_for_scene("LS");
+
+    // Each station in turn, left by the back key: leaving it in order opens the next level.
+    const char* stations[] = {"Makeup", "Makeup2", "Dressup", "Cutie"};
+    for (int i = 0; i < 4; ++i) {
+        tap("Level" + std::to_string(i + 1));
+        wait_for_scene(stations[i]);
+        game.back();
+        wait_for_scene("LS");
+    }
+    EXPECT_EQ(game.prefs().get_int("LevelMax"), 3) << "the box is only done when it is finished";
+    game.back();  // the level select's back button
+    wait_for_scene("Cover");
+    game.back();
+    EXPECT_TRUE(game.engine().find("ExitDialog"));
+    EXPECT_FALSE(game.engine().find("BtnStart") == nullptr) << "the title stays under the dialog";
+}
+
 // The doll in progress survives closing the game: what was chosen in one run is on the doll of the
 // next, and once the doll is filed the next run starts blank.
 TEST(WholeGameRestart, TheDollInProgressComesBack) {

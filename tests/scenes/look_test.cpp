@@ -54,6 +54,15 @@ const PanelCase kPanels[] = {
     {1, "AlbumPanel", {104, 90}, "the level select's Back button", "AlbumOverBack"},
     {1, "AlbumPanel", {410, 1675}, "the My Dolls label beside the delete button", "AlbumOverMyDollsLabel"},
     {1, "AlbumPanel", {60, 1000}, "the level select's background", "AlbumOverBackground"},
+    {1, "Settings", {104, 143}, "the level select's Back button", "SettingsOverBack"},
+    {1, "ExitDialog", {40, 1000}, "the level select's background", "ExitOverLevelSelect"},
+    {0, "ExitDialog", {540, 1300}, "the title's play button", "ExitOverPlay"},
+    {0, "Settings", {40, 1000}, "the title's background", "SettingsOverTitle"},
+    {0, "Rate", {540, 1400}, "the title's play button", "RateOverPlay"},
+    {0, "ParentGate", {40, 1000}, "the title's background", "ParentGateOverTitle"},
+    {0, "ConsentPanel", {40, 1000}, "the title's background", "ConsentOverTitle"},
+    {0, "WithdrawPanel", {40, 1000}, "the title's background", "WithdrawOverTitle"},
+    {0, "PolicyPanel", {40, 1000}, "the title's background", "PolicyOverTitle"},
 };
 
 struct PanelDims : Scenes, ::testing::WithParamInterface<PanelCase> {};

@@ -340,7 +340,9 @@ TEST(LoadCharracterPaint, AnEmptyLayerIsSkippedAndTheRestIsPainted) {
         };
         w.doll() = d;
         w.open(Station::Dressup);
-        if (!missing.empty()) EXPECT_TRUE(rt::log_contains("'" + missing + "' is not set")) << missing;
+        if (!missing.empty()) {
+            EXPECT_TRUE(rt::log_contains("'" + missing + "' is not set")) << missing;
+        }
         std::map<std::string, std::pair<bool, std::string>> out;
         for (const auto& f : kLoadCharracterLayers)
             if (f.name != missing) out[std::string(f.name)] = {w.shown(std::string(f.name)), w.sprite(std::string(f.name))};

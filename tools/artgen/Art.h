@@ -34,11 +34,12 @@ const Job* find_job(const std::string& path);
 cairo_surface_t* render_job(const Job& job);  // caller destroys the surface
 
 // Review and icon helpers: draw face units so that the box (cx, cy) +- (hw, hh) fills (bx, by, bw, bh);
-// draw a job's vector art scaled so its visible pixels fill a box; a small face in a skin tone.
+// draw a job's vector art scaled so its visible pixels fill a box; the face of the doll a new game starts
+// with, in a skin tone and with a hairstyle (icons show only what their item changes).
 void face_view(cairo_t* cr, double bx, double by, double bw, double bh, double cx, double cy, double hw, double hh,
                const std::function<void(cairo_t*)>& fn);
 void job_view(cairo_t* cr, const std::string& path, double bx, double by, double bw, double bh, double max_k = 3.0);
-void little_face(cairo_t* cr, int tone);
+void blank_face(cairo_t* cr, int tone, int hair);
 
 // Sounds.
 bool write_sounds(const std::string& out_dir);

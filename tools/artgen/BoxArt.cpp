@@ -48,16 +48,22 @@ void background(cairo_t* cr, int n) {
             cairo_new_path(cr);
             for (int i = 0; i < 40; ++i) {
                 double x = std::fmod(i * 173.3, W), y = std::fmod(i * 311.7, H * 0.8);
+                if (std::hypot(x - 600, y - 200) < 95) continue;  // none touching the moon
                 star(cr, x, y, 6 + (i % 3) * 4, 3 + (i % 3) * 1.5, 5);
             }
             set(cr, hex(0xFFF3B0));
             cairo_fill(cr);
+            // a crescent: the moon's disc with a second disc cut out of it, so the sky shows through
+            cairo_push_group(cr);
             ellipse(cr, 600, 200, 70, 70);
             set(cr, hex(0xFFF3B0));
             cairo_fill(cr);
             ellipse(cr, 630, 180, 62, 62);
-            set(cr, hex(0x4B3C9E));
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
             floor_glow(cr, hex(0xFFD6F5));
             break;
         }
@@ -86,6 +92,7 @@ void background(cairo_t* cr, int n) {
         }
         case 3: {  // beach
             fill_vgrad(cr, 0, H, hex(0x8FD8FF), hex(0xD8F4FF));
+            cairo_new_path(cr);  // the sun on its own, not over the whole sky
             ellipse(cr, 160, 200, 80, 80);
             set(cr, hex(0xFFE066));
             cairo_fill(cr);
@@ -122,7 +129,7 @@ void background(cairo_t* cr, int n) {
             cloud(cr, 150, 180, 0.9);
             cloud(cr, 600, 300, 0.7);
             cairo_new_path(cr);
-            Rgb castle = hex(0xD9C2FF);
+            Rgb castle = hex(0xB89CF0);
             for (double x : {120.0, 300.0, 460.0, 640.0}) {
                 double top = x == 300 || x == 460 ? 520 : 640;
                 cairo_rectangle(cr, x - 50, top, 100, 1000);

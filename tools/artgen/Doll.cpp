@@ -12,7 +12,7 @@ static Rgb skin_shade(int tone) { return darken(kSkin[tone], 0.16); }
 const Rgb kBrowColour[6] = {hex(0x5B3A29), hex(0x2B1E22), hex(0xD6A95E), hex(0xB0522C), hex(0x8C6C56), hex(0xFF7FB8)};
 const Rgb kLipstick[6] = {hex(0xC4605F), hex(0xE8334E), hex(0xFF5FA8), hex(0xFF8157), hex(0xA82A68), hex(0xB872F5)};
 const Rgb kShadow[6] = {hex(0xE8C0A8), hex(0xFF7DBA), hex(0xA77BFF), hex(0x59B7FF), hex(0xFFB84D), hex(0x4FD6A6)};
-const Rgb kBlush[6] = {hex(0xF2A6A0), hex(0xFF7FAE), hex(0xFF9E7A), hex(0xFF6F61), hex(0xF0507A), hex(0xC58CFF)};
+const Rgb kBlush[6] = {hex(0xF2A6A0), hex(0xFF7FAE), hex(0xFFA05A), hex(0xFF6F61), hex(0xF0507A), hex(0xC58CFF)};
 const Rgb kIris[6] = {hex(0x7A4B2A), hex(0x3E9BFF), hex(0x3DBE6A), hex(0xC98A2E), hex(0x7F96AE), hex(0x9B5CF0)};
 static const Rgb kLashColour = hex(0x35202E);
 
@@ -158,6 +158,11 @@ void draw_lashes(cairo_t* cr, int shape, int side_only) {
         tapered(cr, upper, 4, 9);
         fill(cr, kLashColour);
         cairo_new_path(cr);
+        // a glossy sheen along the lash line, so it shows on the darkest skin too
+        std::vector<Pt> sheen(upper.begin() + 2, upper.end() - 1);
+        tapered(cr, sheen, 1.5, 4.5);
+        fill(cr, lighten(kLashColour, 0.62));
+        cairo_new_path(cr);
         for (int k = 0; k < flicks; ++k) {
             double t = 0.62 + 0.36 * k / std::max(1, flicks - 1);
             Pt p = bez(c.i, c.u1, c.u2, c.o, t);
@@ -221,9 +226,14 @@ void draw_eyeshadow(cairo_t* cr, int shape, int shade, int side_only) {
 struct BrowShape {
     double half, arch, peak, w_in, w_out;
 };
-static constexpr BrowShape kBrow[6] = {{62, 18, 0.15, 16, 8}, {66, 30, 0.3, 10, 4},  {60, 4, 0.0, 20, 15},
-                                       {56, 22, 0.0, 9, 7},   {64, 26, 0.35, 18, 7}, {40, 10, 0.0, 19, 12}};
+static constexpr BrowShape kBrow[6] = {{62, 18, 0.15, 18, 10}, {66, 30, 0.3, 14, 8},  {60, 4, 0.0, 22, 16},
+                                       {56, 22, 0.0, 13, 10},  {64, 26, 0.35, 20, 9}, {40, 10, 0.0, 21, 14}};
 
+static double perceived(Rgb c) { return 0.2126 * c.r * c.r + 0.7152 * c.g * c.g + 0.0722 * c.b * c.b; }
+
+// Brows must show on every skin tone, from the lightest to the darkest, though one drawing serves
+// them all: a near-black outline carries them on light and mid skin, and a dark brow gets a light
+// strand along its middle that carries it on the darkest skin (a light brow does that by itself).
 void draw_brows(cairo_t* cr, int shape, int colour, int side_only) {
     const BrowShape& b = kBrow[shape];
     Rgb col = kBrowColour[colour];
@@ -242,7 +252,15 @@ void draw_brows(cairo_t* cr, int shape, int colour, int side_only) {
         cairo_new_path(cr);
         tapered(cr, p, b.w_in, b.w_out);
         fill(cr, col);
-        outline(cr, darken(col, 0.3), 2, 0.6);
+        cairo_new_path(cr);
+        if (perceived(col) < 0.3) {
+            std::vector<Pt> strand(p.begin() + 1, p.end() - 1);
+            tapered(cr, strand, b.w_in * 0.5, b.w_out * 0.5);
+            fill(cr, lighten(col, 0.62));
+            cairo_new_path(cr);
+        }
+        tapered(cr, p, b.w_in, b.w_out);
+        outline(cr, darken(col, 1.0), 3.5);
         cairo_restore(cr);
     });
     cairo_new_path(cr);
@@ -412,9 +430,14 @@ void draw_blush(cairo_t* cr, int n, int side_only) {
                 ellipse(cr, cx, cy, 52, 40);
                 fill_rgrad(cr, cx, cy, 52, c, c, n == 0 ? 0.25 : 0.6, 0.0);
                 break;
-            case 2:
-                ellipse(cr, cx, cy, 62, 34);
-                fill_rgrad(cr, cx, cy, 62, c, c, 0.65, 0.0);
+            case 2:  // a swept stroke up towards the temple
+                cairo_save(cr);
+                cairo_translate(cr, cx, cy - 6);
+                cairo_rotate(cr, side * -0.45);
+                cairo_scale(cr, 1.0, 0.42);
+                ellipse(cr, 0, 0, 70, 70);
+                fill_rgrad(cr, 0, 0, 70, c, c, 0.9, 0.0);
+                cairo_restore(cr);
                 break;
             case 3:
                 ellipse(cr, cx, cy, 50, 42);
@@ -502,7 +525,8 @@ void draw_body(cairo_t* cr, int tone) {
     for (int side : {-1, 1}) {
         cairo_new_path(cr);
         arm_path(cr, side, 0);
-        fill_vgrad(cr, 560, 810, s, skin_shade(tone));
+        // shaded under the shoulder, the skin's own tone at the wrist where the hand joins
+        fill_vgrad(cr, 560, 800, mix(s, skin_shade(tone), 0.6), s);
         outline(cr, line, 3.5);
         draw_hand(cr, tone, side, false);
     }
@@ -514,7 +538,8 @@ void draw_body(cairo_t* cr, int tone) {
                                {C + side * 2, 830}};
         cairo_new_path(cr);
         smooth_closed(cr, leg);
-        fill_vgrad(cr, 800, 1270, s, skin_shade(tone));
+        // shaded at the hip, the skin's own tone at the ankle where the foot joins
+        fill_vgrad(cr, 800, 1250, skin_shade(tone), s);
         outline(cr, line, 3.5);
         std::vector<Pt> foot = {{C + side * 54, 1258}, {C + side * 60, 1298}, {C + side * 56, 1326},
                                 {C + side * 39, 1336}, {C + side * 22, 1328}, {C + side * 20, 1298},
@@ -683,7 +708,7 @@ static const HairStyle kHair[21] = {
     {Back::Curly, Fringe::Curly, 0x2E2433, 0},              // 6
     {Back::TwinBuns, Fringe::Straight, 0xFF8CC6, 0xFFFFFF},  // 7
     {Back::Braids, Fringe::Middle, 0xB4532A, 0x6EE7B7},     // 8
-    {Back::Wavy, Fringe::Side, 0xF7DC8A, 0},                // 9
+    {Back::Wavy, Fringe::Side, 0xE8A0A8, 0x4FB8FF},         // 9
     {Back::Pixie, Fringe::Side, 0x7A4A2A, 0xFF6FA8},        // 10
     {Back::Long, Fringe::Straight, 0xB59CFF, 0xFFFFFF},     // 11
     {Back::SideBraid, Fringe::Side, 0xF2C35B, 0xFF4F9A},    // 12

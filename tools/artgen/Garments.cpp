@@ -375,74 +375,126 @@ static void skirt(cairo_t* cr, int idx) {
     if (idx % 4 == 3) buttons(cr, C + 40, 730, hem - 40, 3, acc);
 }
 
+// How far from the centre line a trouser leg's inner edge may lie at height y and still cover the
+// bare leg and full tights with their outlines: the legs meet at the crotch and part towards the
+// ankles.
+static double trouser_inner(double y) {
+    static const Pt kEdge[5] = {{0, 960}, {4, 1040}, {11, 1180}, {15, 1275}, {15, 1400}};
+    if (y <= kEdge[0].y) return 0;
+    for (int i = 0; i < 4; ++i)
+        if (y <= kEdge[i + 1].y) return kEdge[i].x + (kEdge[i + 1].x - kEdge[i].x) * (y - kEdge[i].y) / (kEdge[i + 1].y - kEdge[i].y);
+    return kEdge[4].x;
+}
+
 static void trousers(cairo_t* cr, int idx) {
     struct Cut {
-        double hem, out_hem, in_hem, knee_out;
+        double hem, out_hem, knee_out;
     };
-    static const Cut kCuts[6] = {{1270, 62, 16, 70},   // straight
-                                 {1270, 104, 10, 76},  // wide
-                                 {1268, 56, 22, 64},   // skinny
-                                 {1268, 98, 8, 66},    // flare
-                                 {1120, 76, 16, 72},   // capri
-                                 {900, 98, 8, 90}};    // shorts
+    // No leg is narrower than full tights with their outline (about 76 from the centre at the knee
+    // and 60 at the ankle), so tights worn under them never show at the side.
+    static const Cut kCuts[6] = {{1270, 74, 82},   // straight
+                                 {1270, 110, 88},  // wide
+                                 {1268, 63, 78},   // skinny
+                                 {1268, 106, 80},  // flare
+                                 {1120, 84, 82},   // capri
+                                 {900, 104, 94}};  // shorts
     const Cut& c = kCuts[idx % 6];
-    Rgb base = (idx % 4 == 0) ? hex(0x5C7CFA) : colour_of(idx, 11);
+    // Two pairs of jeans (blue and black denim); every other pair has its own colour and pattern.
+    const bool denim = idx == 0 || idx == 9;
+    Rgb base = idx == 0 ? hex(0x4A6FE3) : idx == 9 ? hex(0x3B3B58) : colour_of(idx, 11);
     Rgb acc = accent_for(base, idx);
-    Pattern p = (idx % 4 == 0) ? Pattern::Plain : pattern_of(idx, 2);
+    Pattern p = denim ? Pattern::Plain : pattern_of(idx, 2);
     double knee = std::min(1040.0, c.hem - 20);
+    // The hips run a little outside the body's own outline so none of it shows along the side.
     cairo_new_path(cr);
-    cairo_move_to(cr, C - 76, 688);
-    cairo_line_to(cr, C + 76, 688);
-    cairo_curve_to(cr, C + 86, 750, C + 94, 800, C + 92, 860);
-    cairo_curve_to(cr, C + 90, 920, C + c.knee_out, knee - 60, C + c.knee_out, knee);
+    cairo_move_to(cr, C - 80, 688);
+    cairo_line_to(cr, C + 80, 688);
+    cairo_curve_to(cr, C + 94, 740, C + 102, 800, C + 99, 860);
+    cairo_curve_to(cr, C + 96, 920, C + c.knee_out, knee - 60, C + c.knee_out, knee);
     cairo_curve_to(cr, C + c.knee_out, knee + 60, C + c.out_hem, c.hem - 80, C + c.out_hem, c.hem);
-    cairo_line_to(cr, C + c.in_hem, c.hem);
-    cairo_curve_to(cr, C + c.in_hem, c.hem - 200, C + 10, 900, C + 3, 852);
-    cairo_line_to(cr, C - 3, 852);
-    cairo_curve_to(cr, C - 10, 900, C - c.in_hem, c.hem - 200, C - c.in_hem, c.hem);
+    for (double y = c.hem; y > 960; y -= 10) cairo_line_to(cr, C + trouser_inner(y), y);
+    cairo_line_to(cr, C, std::min(960.0, c.hem));
+    for (double y = c.hem - 10 * std::floor((c.hem - 960) / 10); y <= c.hem; y += 10)
+        if (y > 960) cairo_line_to(cr, C - trouser_inner(y), y);
+    cairo_line_to(cr, C - trouser_inner(c.hem), c.hem);
     cairo_line_to(cr, C - c.out_hem, c.hem);
     cairo_curve_to(cr, C - c.out_hem, c.hem - 80, C - c.knee_out, knee + 60, C - c.knee_out, knee);
-    cairo_curve_to(cr, C - c.knee_out, knee - 60, C - 90, 920, C - 92, 860);
-    cairo_curve_to(cr, C - 94, 800, C - 86, 750, C - 76, 688);
+    cairo_curve_to(cr, C - c.knee_out, knee - 60, C - 96, 920, C - 99, 860);
+    cairo_curve_to(cr, C - 102, 800, C - 94, 740, C - 80, 688);
     cairo_close_path(cr);
     cloth(cr, base, p, acc, 688, c.hem);
-    // waistband, fly, pockets
-    round_rect(cr, C - 78, 684, 156, 22, 7);
-    fill(cr, darken(base, 0.12));
+    if (c.hem < 1000) {  // shorts: the seam between the legs
+        cairo_move_to(cr, C, 850);
+        cairo_line_to(cr, C, c.hem);
+        outline(cr, darken(base, 0.45), 3, 0.8);
+        cairo_new_path(cr);
+    }
+    // waistband, fly
+    round_rect(cr, C - 82, 684, 164, 22, 7);
+    fill(cr, idx % 3 == 2 ? acc : darken(base, 0.12));
     outline(cr, darken(base, 0.45), 3);
     cairo_new_path(cr);
     cairo_move_to(cr, C, 708);
     cairo_curve_to(cr, C, 760, C + 8, 790, C + 18, 800);
     outline(cr, darken(base, 0.45), 2.5, 0.8);
     cairo_new_path(cr);
-    if (idx % 4 == 0) {  // denim stitching
+    if (denim) {  // stitched pockets and knee patches
         static const double kStitch[] = {6, 5};
         cairo_set_dash(cr, kStitch, 2, 0);
         for (int side : {-1, 1}) {
-            cairo_move_to(cr, C + side * 70, 716);
-            cairo_curve_to(cr, C + side * 60, 740, C + side * 44, 750, C + side * 36, 716);
+            cairo_move_to(cr, C + side * 72, 716);
+            cairo_curve_to(cr, C + side * 62, 740, C + side * 46, 750, C + side * 38, 716);
+            cairo_move_to(cr, C + side * (c.out_hem - 4), c.hem - 10);
+            cairo_line_to(cr, C + side * (trouser_inner(c.hem) + 4), c.hem - 10);
         }
         outline(cr, hex(0xFFB347), 2.5);
         cairo_new_path(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-    } else if (idx % 3 == 1) {
-        for (int side : {-1, 1}) {
-            round_rect(cr, C + side * 62 - 16, 740, 32, 36, 8);
-            fill(cr, acc);
-            outline(cr, darken(base, 0.45), 2.5);
-            cairo_new_path(cr);
+        if (idx == 9)
+            for (int side : {-1, 1}) {
+                heart(cr, C + side * 40, knee - 10, 30);
+                fill(cr, hex(0xFF6FA8));
+                outline(cr, darken(hex(0xFF6FA8), 0.4), 2.5);
+                cairo_new_path(cr);
+            }
+    } else {
+        switch (idx % 4) {
+            case 1:  // patch pockets
+                for (int side : {-1, 1}) {
+                    round_rect(cr, C + side * 62 - 16, 740, 32, 36, 8);
+                    fill(cr, acc);
+                    outline(cr, darken(base, 0.45), 2.5);
+                    cairo_new_path(cr);
+                }
+                break;
+            case 2:  // a stripe down each side
+                for (int side : {-1, 1}) {
+                    cairo_move_to(cr, C + side * 92, 712);
+                    cairo_curve_to(cr, C + side * 98, 820, C + side * (c.knee_out - 4), knee - 60,
+                                   C + side * (c.out_hem - 6), c.hem - 6);
+                }
+                outline(cr, acc, 8);
+                cairo_new_path(cr);
+                break;
+            case 3:  // buttons on the waistband
+                buttons(cr, C - 40, 695, 695, 1, acc);
+                buttons(cr, C + 40, 695, 695, 1, acc);
+                break;
+            default:
+                break;
         }
     }
-    // cuffs
-    if (idx % 5 == 2 || c.hem < 1000) {
+    // cuffs on every second pair, and on all shorts
+    if (idx % 2 == 1 || c.hem < 1000) {
         for (int side : {-1, 1}) {
-            cairo_move_to(cr, C + side * c.in_hem, c.hem - 14);
-            cairo_line_to(cr, C + side * c.out_hem, c.hem - 14);
+            cairo_move_to(cr, C + side * (trouser_inner(c.hem) + 2), c.hem - 12);
+            cairo_line_to(cr, C + side * (c.out_hem - 2), c.hem - 12);
         }
-        outline(cr, acc, 6);
+        outline(cr, darken(base, 0.45), 14);
+        outline(cr, acc, 8);
         cairo_new_path(cr);
     }
-    if (idx % 6 == 5) bow(cr, C + 60, 700, 18, acc, 3);
+    if (idx % 6 == 5 || idx % 7 == 3) bow(cr, C + 58, 700, 18, acc, 3);
 }
 
 static void tights(cairo_t* cr, int idx) {
@@ -527,7 +579,8 @@ static void shoes(cairo_t* cr, int idx) {
     // 0 flats, 1 mary janes, 2 sneakers, 3 ankle boots, 4 tall boots, 5 sandals, 6 rain boots,
     // 7 fluffy slippers, 8 ballet slippers, 9 platform wedges
     const int kind = idx % 10;
-    Rgb base = colour_of(idx, 17), acc = accent_for(base, idx);
+    // the second ten repeat the first ten's shapes in other colours
+    Rgb base = colour_of(idx, idx < 10 ? 17 : 14), acc = accent_for(base, idx);
     if (idx >= 10) acc = colour_of(idx, 4);
     for (int side : {-1, 1}) {
         const double fx = C + side * 39;
@@ -658,7 +711,7 @@ static void shoes(cairo_t* cr, int idx) {
             }
             case 9:
                 toe_cap(1278);
-                cloth(cr, base, pattern_of(idx, 3), acc, 1278, 1330, 0.5);
+                cloth(cr, base, pattern_of(idx, idx < 10 ? 3 : 8), acc, 1278, 1330, 0.5);
                 cairo_new_path(cr);
                 cairo_move_to(cr, fx - 28, 1332);
                 cairo_line_to(cr, fx + 28, 1332);
@@ -677,8 +730,10 @@ static void jacket(cairo_t* cr, int idx) {
     // 0 blazer, 1 denim jacket, 2 cardigan, 3 puffer, 4 bolero, 5 cape, 6 raincoat
     const int kind = idx % 7;
     static const double kLen[4] = {790, 860, 740, 940};
-    Rgb base = kind == 1 ? hex(0x6C8EF5) : colour_of(idx, 9);
-    if (kind == 6) base = colour_of(idx, 18);
+    // denim in three washes (blue, pale, pink), a classic yellow first raincoat, capes in their own colours
+    static const uint32_t kDenim[3] = {0x6C8EF5, 0xA9C6F7, 0xF49AC1};
+    Rgb base = kind == 1 ? hex(kDenim[(idx / 7) % 3]) : colour_of(idx, kind == 5 ? 13 : 9);
+    if (kind == 6) base = idx == 6 ? hex(0xFFD43B) : colour_of(idx, 18);
     Rgb acc = accent_for(base, idx);
     Pattern p = (kind == 2 || kind == 5) ? pattern_of(idx, 5) : Pattern::Plain;
     double hem = kind == 4 ? 640 : kLen[(idx + 1) % 4];
@@ -783,7 +838,7 @@ static void jacket(cairo_t* cr, int idx) {
 }
 
 static void necklace(cairo_t* cr, int idx) {
-    // 0 pearls, 1 heart pendant, 2 star pendant, 3 choker, 4 flower beads, 5 double chain,
+    // 0 pearls (white, then lilac with a heart), 1 heart pendant, 2 star pendant, 3 choker, 4 flower beads, 5 double chain,
     // 6 locket, 7 bow, 8 gem drop, 9 candy beads
     const int kind = idx % 10;
     static const Rgb kGold = hex(0xF2C14E), kSilver = hex(0xDCE3EE);
@@ -808,15 +863,21 @@ static void necklace(cairo_t* cr, int idx) {
             p.x = xx;
             cairo_new_path(cr);
             ellipse(cr, p.x, p.y, r, r);
-            Rgb c = colourful ? kPal[(i * 3 + idx) % 20] : hex(0xFFF8F0);
+            Rgb c = colourful ? kPal[(i * 3 + idx) % 20] : idx < 10 ? hex(0xFFF8F0) : hex(0xC8A2FF);
             fill_rgrad(cr, p.x - r * 0.3, p.y - r * 0.3, r * 1.3, lighten(c, 0.6), c);
             outline(cr, darken(c, 0.4), 1.8);
         }
         cairo_new_path(cr);
     };
     switch (kind) {
-        case 0:
-            beads(dip, 6.5, false);
+        case 0:  // white pearls; the second string is of pink pearls with a heart
+            beads(dip, idx < 10 ? 6.5 : 8, false);
+            if (idx >= 10) {
+                heart(cr, C, dip + 20, 30);
+                fill_rgrad(cr, C - 5, dip + 14, 20, lighten(metal, 0.5), metal);
+                outline(cr, darken(metal, 0.45), 2.5);
+                cairo_new_path(cr);
+            }
             break;
         case 1:
         case 6:
@@ -888,8 +949,14 @@ static void necklace(cairo_t* cr, int idx) {
             outline(cr, darken(gem, 0.45), 2.5);
             cairo_new_path(cr);
             break;
-        case 9:
+        case 9:  // candy beads, the second string with a big star
             beads(dip, 7.5, true);
+            if (idx >= 10) {
+                star(cr, C, dip + 22, 20, 9, 5);
+                fill(cr, hex(0xFFD43B));
+                outline(cr, darken(hex(0xFFD43B), 0.45), 2.5);
+                cairo_new_path(cr);
+            }
             break;
     }
 }
@@ -897,8 +964,9 @@ static void necklace(cairo_t* cr, int idx) {
 static void handbag(cairo_t* cr, int idx) {
     // the bag hangs from the left hand of the doll (right of the picture) at (C + 133, 828)
     const int kind = idx % 10;
-    Rgb base = colour_of(idx, 15), acc = accent_for(base, idx);
-    Pattern p = pattern_of(idx, 6);
+    // the second ten repeat the first ten's shapes in other colours and patterns
+    Rgb base = colour_of(idx, idx < 10 ? 15 : 4), acc = accent_for(base, idx);
+    Pattern p = pattern_of(idx, idx < 10 ? 6 : 1);
     const double hx = C + 133, hy = 822;
     const double bx = hx + 4, top = 872;
     auto handle = [&](double l, double r, double t) {

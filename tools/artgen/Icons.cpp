@@ -51,13 +51,13 @@ static void skin_patch(cairo_t* cr, int tone) {
     cairo_new_path(cr);
 }
 
-void little_face(cairo_t* cr, int tone) {
+void blank_face(cairo_t* cr, int tone, int hair) {
     draw_head_base(cr, tone);
     draw_lenses(cr, 0, 0);
     draw_lashes(cr, 0);
     draw_brows(cr, 0, 0);
-    draw_lips(cr, 5, 0);
-    draw_blush(cr, 1);
+    draw_lips(cr, 0, 0);
+    draw_hair(cr, hair);
 }
 
 namespace {
@@ -92,24 +92,21 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
         case Station::Face:
             switch (row) {
                 case 0:
-                    face_view(cr, in, in - 4, box, box, 0, -30, 370, 390, [n](cairo_t* c) {
-                        little_face(c, n);
-                        draw_hair(c, 0);
-                    });
+                    face_view(cr, in, in - 4, box, box, 0, -30, 370, 390, [n](cairo_t* c) { blank_face(c, n, 0); });
                     break;
-                case 1:
+                case 1:  // the station sets the shape only: bare lips, no lipstick
                     skin_patch(cr, 0);
-                    face_view(cr, in, in - 4, box, box, 0, 200, 60, 60, [n](cairo_t* c) { draw_lips(c, n, 2); });
+                    face_view(cr, in, in - 4, box, box, 0, 200, 60, 60, [n](cairo_t* c) { draw_lips(c, n, 0); });
                     break;
                 case 2:
                     skin_patch(cr, 0);
                     face_view(cr, in, in - 4, box, box, 0, 105, 42, 42, [n](cairo_t* c) { draw_nose(c, 0, n); });
                     break;
-                case 3:
+                case 3:  // the shape only: the eyes' own colour, no coloured lenses
                     skin_patch(cr, 0);
                     face_view(cr, in, in - 4, box, box, 120, 18, 80, 80, [n](cairo_t* c) {
                         draw_eye_whites(c, n, 1);
-                        draw_lenses(c, 1, n, 1);
+                        draw_lenses(c, 0, n, 1);
                         draw_lashes(c, n, 1);
                     });
                     break;
@@ -140,7 +137,11 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                     break;
                 case 3:
                     skin_patch(cr, 0);
-                    face_view(cr, in, in - 4, box, box, 165, 125, 70, 70, [n](cairo_t* c) { draw_blush(c, n, 1); });
+                    // twice over: on a small card a blush needs more colour than on a cheek
+                    face_view(cr, in, in - 4, box, box, 165, 125, 70, 70, [n](cairo_t* c) {
+                        draw_blush(c, n, 1);
+                        draw_blush(c, n, 1);
+                    });
                     break;
                 default:
                     skin_patch(cr, 0);
@@ -154,10 +155,7 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
             break;
         case Station::Dressup:
             if (row == 0) {
-                face_view(cr, in - 6, in - 8, box + 12, box + 12, 0, -20, 420, 440, [n](cairo_t* c) {
-                    little_face(c, 0);
-                    draw_hair(c, n);
-                });
+                face_view(cr, in - 6, in - 8, box + 12, box + 12, 0, -20, 420, 440, [n](cairo_t* c) { blank_face(c, 0, n); });
             } else {
                 static std::string (*const kPath[11])(int) = {
                     paths::body::hair,   paths::body::dress,    paths::body::blouse,  paths::body::skirt,
@@ -229,19 +227,26 @@ void tab(cairo_t* cr, Station st, int row, bool on) {
         outline(cr, lighten(c, 0.45), 4);
         cairo_new_path(cr);
     }
+    // The picture at full strength, selected or not, ringed in the station's dark ink like a sticker,
+    // so even a pale item stands out from the card.
     cairo_push_group(cr);
-    double k = on ? 0.62 : 0.5;
+    const double k = on ? 0.62 : 0.54;
     cairo_translate(cr, w / 2 - S * k / 2, h / 2 - 4 - S * k / 2 + (on ? 0 : 4));
     cairo_scale(cr, k, k);
     item_picture(cr, st, row, tab_item(st, row));
-    if (!on) {
-        cairo_identity_matrix(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        set(cr, lighten(c, 0.75), 0.55);
-        cairo_paint(cr);
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    set(cr, darken(c, 0.62));
+    constexpr int kSteps = 16;
+    constexpr double kRing = 3.5;
+    for (int i = 0; i < kSteps; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, kRing * std::cos(i * 2 * M_PI / kSteps), kRing * std::sin(i * 2 * M_PI / kSteps));
+        cairo_mask(cr, picture);
+        cairo_restore(cr);
     }
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, on ? 1.0 : 0.8);
+    cairo_set_source(cr, picture);
+    cairo_paint(cr);
+    cairo_pattern_destroy(picture);
 }
 
 }  // namespace

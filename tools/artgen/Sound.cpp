@@ -1,4 +1,5 @@
-// Sounds: a soft click, the age gate's chime and a cheerful music loop, synthesised.
+// Sounds: a soft click, the age gate's chime, the camera's shutter, the locked card's bonk and a
+// cheerful music loop, synthesised.
 // The loop is exactly 16 bars long in samples and note tails wrap around to its start, so it loops
 // without a seam.
 
@@ -85,6 +86,50 @@ std::vector<float> chime() {
         }
     }
     for (int i = 0; i < 200; ++i) s[n - 1 - i] *= float(i / 200.0);  // ends at silence
+    return s;
+}
+
+// A camera shutter: the blades open with a bright snap and close with a softer one.
+std::vector<float> shutter() {
+    const int n = int(kRate * 0.3);
+    std::vector<float> s(n, 0.0f);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> noise(-1, 1);
+    struct Snap {
+        double at, amp, decay, body_hz;
+    };
+    for (const Snap& snap : {Snap{0.0, 0.9, 0.012, 1900}, Snap{0.11, 0.6, 0.02, 1200}}) {
+        const int start = int(snap.at * kRate);
+        double prev = 0, low = 0;
+        for (int i = start; i < n; ++i) {
+            const double t = double(i - start) / kRate;
+            const double env = std::min(1.0, t / 0.0008) * std::exp(-t / snap.decay);
+            if (t > 0.01 && env < 1e-4) break;
+            const double nz = noise(rng);
+            const double bright = nz - prev;  // high-passed noise: the snap
+            prev = nz;
+            low += (nz - low) * 0.08;  // low-passed noise: the body's rattle
+            const double body = std::sin(2 * M_PI * snap.body_hz * t) * std::exp(-t / 0.03);
+            s[i] += float(snap.amp * env * (0.45 * bright + 0.9 * low) + 0.25 * snap.amp * body * std::min(1.0, t / 0.002));
+        }
+    }
+    for (int i = 0; i < 400; ++i) s[n - 1 - i] *= float(i / 400.0);  // ends at silence
+    return s;
+}
+
+// A soft, low, friendly "bonk": a round tone that drops a little in pitch.
+std::vector<float> bonk() {
+    const int n = int(kRate * 0.2);
+    std::vector<float> s(n);
+    double phase = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        const double f = 150 + 110 * std::exp(-t / 0.03);
+        phase += 2 * M_PI * f / kRate;
+        const double env = std::min(1.0, t / 0.006) * std::exp(-t / 0.055);
+        s[i] = float(0.6 * env * (std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase)));
+    }
+    for (int i = 0; i < 300; ++i) s[n - 1 - i] *= float(i / 300.0);
     return s;
 }
 
@@ -221,6 +266,8 @@ bool write_sounds(const std::string& out_dir) {
     bool ok = write_wav(d + std::string(art::kClick) + ".wav", click(), 1);
     ok = write_wav(d + std::string(art::kAgeGateButton) + ".wav", chime(), 1) && ok;
     ok = write_wav(d + std::string(art::kMusic) + ".wav", music(), 2) && ok;
+    ok = write_wav(d + std::string(art::kShutter) + ".wav", shutter(), 1) && ok;
+    ok = write_wav(d + std::string(art::kLockedTap) + ".wav", bonk(), 1) && ok;
     if (!ok) std::fprintf(stderr, "artgen: cannot write the sounds into %s\n", out_dir.c_str());
     return ok;
 }

@@ -449,13 +449,13 @@ void level_card(cairo_t* cr, int level) {
     cairo_new_path(cr);
     round_rect(cr, 30, 30, w - 60, 250, 30);
     fill_vgrad(cr, 30, 280, hex(0xFFFFFF), lighten(c, 0.85));
+    // the picture stays inside its frame
+    cairo_save(cr);
+    cairo_clip(cr);
     cairo_new_path(cr);
     switch (level) {
-        case 1:
-            face_view(cr, 40, 40, 220, 230, 0, -30, 380, 390, [](cairo_t* k) {
-                little_face(k, 2);
-                draw_hair(k, 1);
-            });
+        case 1:  // the doll a new game starts with
+            face_view(cr, 40, 40, 220, 230, 0, -30, 380, 390, [](cairo_t* k) { blank_face(k, 0, 0); });
             break;
         case 2:
             face_view(cr, 40, 40, 220, 230, 0, -30, 380, 390, [](cairo_t* k) {
@@ -504,7 +504,10 @@ void level_card(cairo_t* cr, int level) {
             break;
         }
     }
-    // number badge, and the album card's title
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    // number badge, and the album card's title (the level cards' stars are sprites of their own,
+    // placed at kCardStarX.., so they can fill as the levels are done)
     cairo_new_path(cr);
     star(cr, 58, 56, 48, 28, 5);
     fill(cr, hex(0xFFE066));
@@ -512,13 +515,26 @@ void level_card(cairo_t* cr, int level) {
     cairo_new_path(cr);
     text(cr, std::to_string(level), 58, 60, 40, hex(0xB06A10), true);
     if (level == 5) text(cr, "My Dolls", w / 2, 320, 46, hex(0xFFFFFF), true, darken(c, 0.4), 8);
-    else {
-        for (int k = 0; k < 3; ++k) {
-            cairo_new_path(cr);
-            star(cr, w / 2 - 60 + k * 60, 322, 24, 10, 5);
-            fill(cr, hex(0xFFFFFF), 0.9);
-        }
+}
+
+// A level card's star, empty (a slot) or earned (golden).
+void card_star(cairo_t* cr, bool on) {
+    const double c = art::kStarSize / 2.0;
+    cairo_new_path(cr);
+    star(cr, c, c + 2, c - 4, (c - 4) * 0.45, 5);
+    if (on) {
+        soft_shadow(cr, [&] { star(cr, c, c + 2, c - 4, (c - 4) * 0.45, 5); }, 3, 0.35);
+        star(cr, c, c + 2, c - 4, (c - 4) * 0.45, 5);
+        fill_vgrad(cr, 4, art::kStarSize - 4, hex(0xFFF3A6), hex(0xFFB81C));
+        outline(cr, hex(0xB86E0A), 4.5);
+        cairo_new_path(cr);
+        ellipse(cr, c - 8, c - 6, 7, 5);
+        fill(cr, hex(0xFFFFFF), 0.8);
+    } else {
+        fill(cr, hex(0x3A2A5A), 0.28);
+        outline(cr, hex(0xFFFFFF), 5);
     }
+    cairo_new_path(cr);
 }
 
 void locked(cairo_t* cr) {
@@ -937,6 +953,8 @@ void add_ui_jobs(Jobs& jobs) {
     const std::string_view cards[5] = {kLevelCard1, kLevelCard2, kLevelCard3, kLevelCard4, kLevelCard5};
     for (int i = 0; i < 5; ++i) add(jobs, cards[i], 300, 380, "ui_levels", [i](cairo_t* cr) { level_card(cr, i + 1); });
     add(jobs, kLevelLocked, 300, 380, "ui_levels", locked);
+    add(jobs, kStarOff, kStarSize, kStarSize, "ui_levels", [](cairo_t* cr) { card_star(cr, false); });
+    add(jobs, kStarOn, kStarSize, kStarSize, "ui_levels", [](cairo_t* cr) { card_star(cr, true); });
     add(jobs, kPointingHand, 160, 180, "ui_misc", pointing_hand);
     add(jobs, kCurtain, 1080, 1920, "ui_backgrounds", curtain);
     add(jobs, kPanelSettings, 920, 1400, "ui_panels", [](cairo_t* cr) { panel(cr, 920, 1400, 150, hex(0xB072F0)); });

@@ -65,6 +65,8 @@ bool is_android() {
 std::string platform() { return is_android() ? "Android" : "Linux"; }
 std::string store_url() { return DM_STORE_URL; }
 std::string privacy_url() { return DM_PRIVACY_URL; }
+std::string store_host() { return DM_STORE_HOST; }
+std::string maker_page() { return DM_MAKER_PAGE; }
 
 bool open_url(std::string_view url) {
     std::string shown(url.substr(0, 200));

@@ -16,6 +16,8 @@ std::string platform();      // "Linux" on the desktop, "Android" on a phone
 bool is_android();
 std::string store_url();     // the game's store page
 std::string privacy_url();   // the maker's privacy policy
+std::string store_host();    // the store's web address, "https://play.google.com"
+std::string maker_page();    // the maker's name as the store's developer page knows it, query-encoded
 
 // Opens an address in the browser or the store. Only http, https and market addresses made of plain
 // address characters are opened; others are refused and logged. On the desktop the address goes to

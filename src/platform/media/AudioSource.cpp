@@ -46,11 +46,13 @@ double AudioSource::clip_length() const {
 
 void AudioSource::play() {
     stop();
+    started_ = true;
     int id = clip_id();
     if (auto* dev = audio(); dev && id >= 0) voice_ = dev->play(id, volume_, loop);
 }
 
 void AudioSource::stop() {
+    started_ = false;
     if (voice_ < 0) return;
     if (auto* dev = audio()) dev->stop(voice_);
     voice_ = -1;

@@ -19,6 +19,8 @@ public:
     void play();                             // from the start
     void stop();
     bool is_playing() const;
+    // play() ran and no stop() since (the sound may have ended); true without a sound device too.
+    bool started() const { return started_; }
     void set_volume(float v);                // 0..1, applies to the sound playing now
     float volume() const { return volume_; }
 
@@ -36,6 +38,7 @@ private:
     float volume_ = 1;
     mutable int clip_ = -2;  // -2: not looked up yet
     int voice_ = -1;
+    bool started_ = false;
 };
 
 }  // namespace media

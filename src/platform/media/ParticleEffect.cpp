@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/media/Shapes.h"
 
 namespace media {
@@ -33,26 +34,19 @@ void ParticleEffect::on_create() {
     if (play_on_create) play();
 }
 
-float ParticleEffect::random01() {
-    seed_ ^= seed_ << 13;
-    seed_ ^= seed_ >> 17;
-    seed_ ^= seed_ << 5;
-    return (seed_ >> 8) * (1.0f / 16777216.0f);
-}
-
 void ParticleEffect::emit(int n) {
     constexpr float kTau = 6.2831853f;
     for (int i = 0; i < n; ++i) {
         Particle p;
-        float angle = random01() * kTau;
-        float v = speed * (0.35f + 0.65f * random01()) * local_scale;
+        float angle = rt::random01() * kTau;
+        float v = speed * (0.35f + 0.65f * rt::random01()) * local_scale;
         p.vel = {std::cos(angle) * v, std::sin(angle) * v + speed * 0.15f * local_scale};
         p.pos = p.vel * 0.05f;
-        p.life = lifetime * (0.7f + 0.6f * random01());
-        p.size = size * (0.55f + 0.45f * random01()) * local_scale;
-        p.spin = (random01() - 0.5f) * 3;
-        p.phase = random01() * kTau;
-        p.color = colors.empty() ? rt::Color{} : colors[static_cast<std::size_t>(random01() * colors.size()) % colors.size()];
+        p.life = lifetime * (0.7f + 0.6f * rt::random01());
+        p.size = size * (0.55f + 0.45f * rt::random01()) * local_scale;
+        p.spin = (rt::random01() - 0.5f) * 3;
+        p.phase = rt::random01() * kTau;
+        p.color = colors.empty() ? rt::Color{} : colors[static_cast<std::size_t>(rt::random01() * colors.size()) % colors.size()];
         particles_.push_back(p);
     }
 }

@@ -34,7 +34,7 @@ public:
     bool play_on_create = false; // default off
     std::string sprite_path = "Sprites/UI/Sparkle";  // also tried in lower case
     std::vector<rt::Color> colors{{1, 0.85f, 0.35f, 1}, {1, 0.6f, 0.85f, 1}, {0.75f, 0.65f, 1, 1},
-                                  {0.55f, 0.85f, 1, 1}, {1, 1, 1, 1}};  // picked at random per particle
+                                  {0.55f, 0.85f, 1, 1}, {1, 1, 1, 1}};  // picked at random per particle (the game's random source)
 
     void on_create() override;
     void on_frame() override;
@@ -47,7 +47,6 @@ private:
         rt::Color color;
     };
     void emit(int n);
-    float random01();
 
     bool emission_ = true;
     bool playing_ = false;
@@ -55,7 +54,6 @@ private:
     float elapsed_ = 0;
     float owed_ = 0;                 // particles due but not yet emitted
     std::vector<Particle> particles_;
-    std::uint32_t seed_ = 0x9e3779b9u;
     rt::SpritePtr sprite_;
     bool looked_up_ = false;
 };

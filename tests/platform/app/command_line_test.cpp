@@ -17,7 +17,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     auto p = app::parse_command_line({"--headless", "--size", "720x1280", "--data-dir", "d", "--pictures-dir=p",
                                       "--resources", "r", "--clock", "2024-01-02 03:04:05", "--log", "l.txt",
-                                      "--script", "s.txt", "--gallery-permission", "ask-deny"});
+                                      "--script", "s.txt", "--gallery-permission", "ask-deny", "--seed", "42"});
     ASSERT_TRUE(p.ok()) << p.error;
     const auto& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -30,7 +30,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.log, "l.txt");
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.gallery_permission, "ask-deny");
+    EXPECT_EQ(o.seed, 42u);
     EXPECT_FALSE(app::parse_command_line({}).options.headless);
+    EXPECT_FALSE(app::parse_command_line({}).options.seed) << "no seed: each run differs";
 }
 
 class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -49,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine,
                                            std::vector<std::string>{"--clock", "yesterday"},
                                            std::vector<std::string>{"--gallery-permission", "maybe"},
                                            std::vector<std::string>{"--data-dir"}, std::vector<std::string>{"--headless=yes"},
+                                           std::vector<std::string>{"--seed", "-1"}, std::vector<std::string>{"--seed", "3x"},
+                                           std::vector<std::string>{"--seed"},
                                            std::vector<std::string>{"--script", "/no/such/script.txt"}));
 
 int run_game(const std::string& args, std::string* err) {

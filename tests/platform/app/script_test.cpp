@@ -14,6 +14,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -58,6 +59,15 @@ void fixture(rt::Scene& s) {
     covered.add<ui::Image>().fill = true;
     covered.add<ui::Button>().on_click.add([] { ++g_seen.covered; });
     at(c, "Sheet", {300, 850, 480, 300}).add<ui::Image>().set_alpha(0.3f);  // lies over "Covered"
+    at(c, "Hidden", {0, 0, 100, 100}).hide();
+    rt::Object& locked = at(c, "Locked", {40, 40, 200, 200});
+    locked.add<ui::Image>();
+    locked.add<ui::Button>().set_interactable(false);
+    at(c, "Away", {-600, 200, 200, 200}).add<ui::Button>();
+    rt::Object& view = at(c, "View", {700, 1500, 300, 300});
+    view.add<ui::ScrollView>();
+    rt::Object& list = at(view, "List", {0, -900, 300, 1200});
+    at(list, "Clipped", {0, 0, 300, 200}).add<ui::Button>();  // far below the view's window
     auto& dd = at(c, "Pick", {290, 600, 500, 110}).add<ui::Dropdown>();
     dd.add_options({"Pick one", "Red", "Green", "Blue"});
     dd.on_value_changed.add([](int i) { g_seen.picked = i; });
@@ -80,7 +90,6 @@ TEST_F(ScriptRun, TapsGoThroughHitTestingAndAShotIsWritten) {
     std::string shot = (dir / "shot.png").string();
     int code = run("# taps\n"
                    "tap Go\n"
-                   "tap Covered    # under the sheet: not clicked\n"
                    "choose Pick 2\n"
                    "back\n"
                    "wait 0.5\n"
@@ -89,7 +98,6 @@ TEST_F(ScriptRun, TapsGoThroughHitTestingAndAShotIsWritten) {
                    {"--clock", "2024-05-06 07:08:09"});
     EXPECT_EQ(code, 0);
     EXPECT_EQ(g_seen.go, 1);
-    EXPECT_EQ(g_seen.covered, 0);
     EXPECT_EQ(g_seen.picked, 2);
     EXPECT_EQ(g_seen.backs, 1);
     EXPECT_EQ(g_seen.clock.tm_year + 1900, 2024);
@@ -122,6 +130,60 @@ TEST_F(ScriptRun, PathsWithChildIndexesAndBadRowsAreChecked) {
     EXPECT_EQ(run("tap Canvas/#0\nchoose Pick 9\n"), 3);
     EXPECT_EQ(g_seen.go, 1);  // Canvas/#0 is "Go"
     EXPECT_TRUE(rt::log_contains("script: line 2: Pick has no row 9"));
+}
+
+TEST_F(ScriptRun, ATapOnACoveredControlFailsAndNamesWhatLiesOnTop) {
+    rt::capture_log(true);
+    EXPECT_EQ(run("tap Covered\ntap Go\n"), 3);
+    EXPECT_EQ(g_seen.covered, 0) << "nothing else is pressed instead";
+    EXPECT_EQ(g_seen.go, 0) << "the run ends at the failed tap";
+    EXPECT_TRUE(rt::log_contains("script: line 1: Covered is covered at its centre by Canvas/Sheet"));
+}
+
+TEST_F(ScriptRun, ATapOnAClippedOrOffScreenControlFails) {
+    struct Case {
+        const char* script;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"tap Clipped\n", "script: line 1: Clipped is clipped by a scroll view at its centre"},
+        {"tap Away\n", "script: line 1: Away lies off the screen"},
+    };
+    for (const Case& c : cases) {
+        rt::capture_log(true);  // from a clean log
+        EXPECT_EQ(run(c.script), 3) << c.script;
+        EXPECT_TRUE(rt::log_contains(c.logged)) << c.script;
+    }
+}
+
+TEST_F(ScriptRun, ExpectChecksWhatIsOnScreen) {
+    struct Case {
+        std::string line;
+        int code;
+        const char* logged;  // for a failing check
+    };
+    const Case cases[] = {
+        {"expect Go shown", 0, ""},
+        {"expect Hidden hidden", 0, ""},
+        {"expect Go usable", 0, ""},
+        {"expect Locked unusable", 0, ""},
+        {"expect Go text Go!", 0, ""},
+        {"expect Go/Label text \"Go!\"", 0, ""},
+        {"expect Hidden shown", 3, "script: line 1: expected Hidden shown, but it is hidden"},
+        {"expect Go hidden", 3, "script: line 1: expected Go hidden, but it is shown"},
+        {"expect Locked usable", 3, "script: line 1: expected Locked usable, but it is unusable"},
+        {"expect Go text \"Go\"", 3, "script: line 1: expected Go text \"Go\", but it is \"Go!\""},
+        {"expect Sheet usable", 3, "script: line 1: Sheet has no button, toggle or slider"},
+        {"expect Nothing hidden", 3, "script: line 1: no object named Nothing"},
+    };
+    for (const Case& c : cases) {
+        rt::capture_log(true);  // from a clean log
+        EXPECT_EQ(run(c.line + "\n"), c.code) << c.line;
+        if (c.code) {
+            EXPECT_TRUE(rt::log_contains(c.logged)) << c.line;
+        }
+    }
+    EXPECT_EQ(run("expect Go blinking\n"), 3) << "an unknown check is refused before the game starts";
 }
 
 TEST_F(ScriptRun, AnUnknownCommandIsRefusedBeforeTheGameStarts) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/Random.h"
 #include "platform/media/ParticleEffect.h"
 #include "support/HeadlessGame.h"
 
@@ -28,6 +29,19 @@ TEST(Particles, APlayBurstsMovesFadesAndEnds) {
     auto drawn = game.backend().frames_drawn();
     game.frames(4);
     EXPECT_EQ(game.backend().frames_drawn(), drawn);
+}
+
+TEST(Particles, TheGamesSeedReplaysTheSameSparkles) {
+    auto sparkles = [](std::uint64_t seed) {
+        rt::seed_random(seed);
+        HeadlessGame game({{"Sparkles", [](rt::Scene& s) { s.add_root("Fx").add<media::ParticleEffect>(); }}},
+                          {.width = 270, .height = 480});
+        game.find("Fx")->get<media::ParticleEffect>()->play();
+        game.frames(6);
+        return game.screen().rgb;
+    };
+    EXPECT_EQ(sparkles(5), sparkles(5));
+    EXPECT_NE(sparkles(5), sparkles(6));
 }
 
 TEST(Particles, StopClearsAndEmissionOffEmitsNothing) {

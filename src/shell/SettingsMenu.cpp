@@ -1,0 +1,73 @@
+#include "shell/SettingsMenu.h"
+
+#include "ads/AdMob.h"
+#include "ads/AgeData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "shell/GeneralManager.h"
+
+namespace {
+void store_float(const char* key, float v) {
+    if (rt::Prefs* p = rt::Prefs::current()) p->set_float(key, v);
+}
+}  // namespace
+
+void SettingsMenu::on_scene_begin() {
+    if (attached_) return;
+    attached_ = true;
+    // Placed before any handler is attached, so opening the panel stores nothing.
+    SoundSlider->set_value(GeneralManager::SoundVolume);
+    MusicSlider->set_value(GeneralManager::MusicVolume);
+    MusicSlider->on_value_changed.add([](float v) {
+        GeneralManager::MusicVolume = v;
+        GeneralManager::ChangeMusicVolume();
+        store_float("MusicVolume", v);
+    });
+    SoundSlider->on_value_changed.add([](float v) {
+        GeneralManager::SoundVolume = v;
+        store_float("SoundVolume", v);
+    });
+    YesConsent->on_value_changed.add([this](bool on) {
+        if (on) SetConsent(true);
+    });
+    NoConsent->on_value_changed.add([this](bool on) {
+        if (on) SetConsent(false);
+    });
+    YesWithdrawConsent->on_click.add([this] { SetConsent(false); });
+}
+
+void SettingsMenu::on_enable() {
+    // Each part on its own, so one missing control does not keep the others stale.
+    rt::Engine::guarded(this, "enable", [this] { UpdateWithdrawUI(); });
+    rt::Engine::guarded(this, "enable", [this] { PrivacySettings->set_interactable(!AgeData::IsUnderage); });
+    rt::Engine::guarded(this, "enable", [this] { ShowPolicy(); });
+}
+
+void SettingsMenu::ShowPolicy() {
+    std::string path = std::string("Privacy Policy/") + (AgeData::IsUnderage ? "Underage" : "Overage");
+    auto text = engine().resources().text(path);
+    if (!text) rt::log("SettingsMenu: no text at " + path);
+    privacyPolicy->set_text(text.value_or(""));
+}
+
+void SettingsMenu::UpdateWithdrawUI() {
+    bool consent = AdMob::AdConsent();
+    YesConsent->set_is_on(consent);
+    NoConsent->set_is_on(!consent);
+    WithdrawConsent->set_interactable(consent);
+}
+
+void SettingsMenu::SetConsent(bool _value) {
+    AdMob::SetAdConsent(_value);
+    UpdateWithdrawUI();
+}
+
+void SettingsMenu::on_disable() {
+    for (auto& panel : nonSettingsPanels)
+        if (panel) panel->hide();
+}

@@ -1,0 +1,27 @@
+#include "shell/SoundButton.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "shell/GeneralManager.h"
+
+void SoundButton::on_scene_begin() {
+    if (attached_) return;
+    attached_ = true;
+    auto* button = object().get<ui::Button>();
+    if (!button) {
+        rt::log("SoundButton: no button on " + object().name());
+        return;
+    }
+    button->on_click.add([this] { PlaySound(); });
+    if (auto* source = object().get<media::AudioSource>()) source->set_volume(GeneralManager::SoundVolume);
+}
+
+void SoundButton::PlaySound() {
+    if (auto* source = object().get<media::AudioSource>()) {
+        source->set_volume(GeneralManager::SoundVolume);
+        source->play();
+    }
+    ++GeneralManager::NrClickuri;
+}

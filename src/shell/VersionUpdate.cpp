@@ -1,0 +1,13 @@
+#include "shell/VersionUpdate.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Label.h"
+
+void VersionUpdate::on_scene_begin() {
+    if (done_) return;
+    done_ = true;
+    if (auto* label = object().get<ui::Label>()) label->set_text("Vers. " + device::version());
+    else rt::log("VersionUpdate: no label on " + object().name());
+}
