@@ -68,7 +68,7 @@ public:
 
 // Three stars in a row near the card's bottom, in the places its picture leaves free for them.
 void level_stars(ui::Button& card, int level) {
-    constexpr float star = 72, step = 76, first_x = 74, y = 323;  // star centres, card units
+    constexpr float star = art::kStarSize, step = art::kCardStarStep, first_x = art::kCardStarX, y = art::kCardStarY;
     rt::Object& row = kit::group(card.object(), "Stars", {first_x - star / 2, y - star / 2, 2 * step + star, star});
     for (int i = 0; i < 3; ++i)
         kit::image(row, {.name = "Star" + std::to_string(i + 1), .box = {i * step, 0, star, star}});
