@@ -22,9 +22,9 @@ fs::path album_path() { return rt::data_dir() / "Saves.json"; }
 
 // What reading the album file found.
 struct AlbumRead {
-    enum class Kind { Read, Missing, Empty, Damaged } kind = Kind::Missing;
+    enum class Kind { Read, Missing, Empty, Damaged, Folder } kind = Kind::Missing;
     Serilizer album;
-    std::string why;  // for a damaged file: "cannot be read" or "is damaged: <what is wrong>"
+    std::string why;  // for a damaged file: "cannot be read: ...", "is a FIFO, not a file", "is damaged: ..."
 };
 
 // Reads dolls by key name; a member that is missing reads as 0, one that is no 32-bit whole
@@ -58,20 +58,21 @@ std::optional<Serilizer> parse_album(std::string_view text, std::string& why) {
 }
 
 AlbumRead read_album(const fs::path& path) {
+    using Kind = rt::files::ReadResult::Kind;
     AlbumRead r;
-    auto text = rt::files::read_text(path);
-    if (!text) {
-        std::error_code ec;
-        bool there = fs::exists(fs::symlink_status(path, ec));
-        r.kind = there ? AlbumRead::Kind::Damaged : AlbumRead::Kind::Missing;
-        if (there) r.why = "cannot be read";
-        return r;
+    auto read = rt::files::read_file(path, SerilizeElements::kMaxFileBytes);
+    r.why = read.why;
+    switch (read.kind) {
+        case Kind::Missing: r.kind = AlbumRead::Kind::Missing; return r;
+        case Kind::Folder: r.kind = AlbumRead::Kind::Folder; return r;
+        case Kind::Unreadable: r.kind = AlbumRead::Kind::Damaged; return r;
+        case Kind::Read: break;
     }
-    if (text->empty()) {
+    if (read.text.empty()) {
         r.kind = AlbumRead::Kind::Empty;
         return r;
     }
-    if (auto album = parse_album(*text, r.why)) {
+    if (auto album = parse_album(read.text, r.why)) {
         r.kind = AlbumRead::Kind::Read;
         r.album = std::move(*album);
     } else {
@@ -125,6 +126,10 @@ void SerilizeElements::SaveDataAddElement() {
                 return;
             }
             break;
+        case AlbumRead::Kind::Folder:
+            rt::log("SerilizeElements: the album " + DataPath.string() + " " + r.why +
+                    "; it is left alone and the doll was not filed; it stays the current doll");
+            return;
     }
 
     Serilizer next = Seriz;
@@ -156,6 +161,7 @@ Serilizer SerilizeElements::LoadData() {
             rt::log("SerilizeElements: no album at " + path.string());
             break;
         case AlbumRead::Kind::Damaged:
+        case AlbumRead::Kind::Folder:
             rt::log("SerilizeElements: the album " + path.string() + " " + r.why +
                     "; showing an empty album");
             break;
@@ -174,6 +180,7 @@ bool SerilizeElements::DeleteElement(int ID) {
             rt::log("SerilizeElements: cannot delete, there is no album at " + path.string());
             return false;
         case AlbumRead::Kind::Damaged:
+        case AlbumRead::Kind::Folder:
             rt::log("SerilizeElements: cannot delete, the album " + path.string() + " " + r.why);
             return false;
     }

@@ -24,6 +24,9 @@ public:
 
     // Most dolls the album keeps; filing one more drops the oldest.
     static constexpr std::size_t kMaxDolls = 11;
+    // Most bytes the album file is read to, far above any album this game writes (about 4 KB);
+    // a larger file is damaged.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     Serilizer Seriz;  // the album as this component last read or wrote it; empty at first
 

@@ -63,6 +63,7 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
     rt::files::ensure_folder(rt::data_dir());
     rt::open_log_file(o.log.empty() ? (rt::data_dir() / "log.txt").string() : o.log);
     rt::log("~~~ " + device::product_name() + " " + device::version() + " starts ~~~");
+    rt::tidy_data_folder();
     if (!o.clock.empty()) device::set_clock_start(*device::parse_clock(o.clock));
     if (!o.gallery_permission.empty()) device::set_gallery_permission_mode(o.gallery_permission);
     if (o.seed) rt::seed_random(*o.seed);

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -30,17 +29,22 @@ void DollKeeper::restore() {
     if (restored_) return;
     restored_ = true;
     const fs::path path = doll_path();
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return;  // nothing in progress: the doll stays blank
+    using Kind = rt::files::ReadResult::Kind;
+    constexpr std::size_t kMaxFileBytes = 64 * 1024;  // far above one doll's few hundred bytes
+    auto read = rt::files::read_file(path, kMaxFileBytes);
+    if (read.kind == Kind::Missing) return;  // nothing in progress: the doll stays blank
+    if (read.kind == Kind::Folder) {
+        writable_ = false;
+        rt::log("DollKeeper: " + path.string() + " " + read.why + "; it is left alone and the doll in progress is not stored this run");
+        return;
+    }
 
-    std::string why;
+    std::string why = read.why;
     std::optional<Character> doll;
-    if (auto text = rt::files::read_text(path)) {
-        auto j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (read.kind == Kind::Read) {
+        auto j = nlohmann::json::parse(read.text, nullptr, /*allow_exceptions=*/false);
         if (j.is_discarded()) why = "is not JSON";
         else if (!(doll = doll_json::read(j, why))) why = "is damaged: " + why;
-    } else {
-        why = "cannot be read";
     }
     if (doll) {
         *CharacterInit::Personaj = *doll;

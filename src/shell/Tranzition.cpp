@@ -1,8 +1,12 @@
 #include "shell/Tranzition.h"
 
+#include <algorithm>
+#include <string>
+
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/media/Animator.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -17,13 +21,23 @@ int stored(const char* key) {
 void store(const char* key, int value) {
     if (rt::Prefs* p = rt::Prefs::current()) p->set_int(key, value);
 }
+// The progress as stored. A value outside 0 to 4 (a damaged or hand-edited file) is read as the
+// nearest bound, so it can never lock the levels for good.
+int stored_progress() {
+    int stored_value = stored("LevelMax");
+    int progress = std::clamp(stored_value, 0, 4);
+    if (progress != stored_value)
+        rt::log("Tranzition: the stored progress " + std::to_string(stored_value) + " is outside 0 to 4; reading it as " +
+                std::to_string(progress));
+    return progress;
+}
 void set_usable(const rt::Ref<rt::Object>& level, bool usable) {
     if (auto* b = level->get<ui::Button>()) b->set_interactable(usable);
 }
 }  // namespace
 
 void Tranzition::on_create() {
-    LevelMax = stored("LevelMax");
+    LevelMax = stored_progress();
     NameScene = engine().active_scene_name();
     if (NameScene == "LS" || NameScene == "Cover") ShowLSBut();
 }

@@ -1,6 +1,10 @@
 // The album file: its exact text, the eleven-doll limit, reading by key name, and that a damaged
 // file or an interrupted write never costs a saved doll or the doll being dressed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <functional>
 
 #include "AlbumFixture.h"
 #include "album/SerilizeElements.h"
@@ -214,5 +218,103 @@ TEST_F(AlbumFile, AnInterruptedDeletionLeavesTheAlbumWhole) {
     EXPECT_FALSE(SerilizeElements::DeleteElement(0));
     EXPECT_EQ(album_text(), album_of_skins({1, 2}));
 }
+
+}  // namespace
+
+namespace {
+namespace fs = std::filesystem;
+
+// Things that stand where the album should be. None may hang the game, eat its memory, be written
+// over or cost a saved doll: each is logged, and filing either keeps it aside or leaves it alone.
+struct SpecialCase {
+    const char* name;
+    std::function<void(const fs::path& album, const fs::path& outside)> plant;
+    const char* logged;          // "" for a link to an album elsewhere: read as it is
+    std::vector<int> loaded;     // the dolls LoadData shows
+    std::vector<int> after;      // the dolls in Saves.json after filing doll 9 (none: not filed)
+    enum class Original { KeptAside, LeftAlone, OutsideUntouched } original;
+    friend void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+};
+class SpecialAlbum : public AlbumFile, public ::testing::WithParamInterface<SpecialCase> {
+protected:
+    void TearDown() override { rt::files::testing::clear(); }
+    fs::path kept_aside() const {
+        for (auto& e : fs::directory_iterator(tmp / "data"))
+            if (e.path().filename().string().rfind("Saves.json.damaged-", 0) == 0) return e.path();
+        return {};
+    }
+    testing_support::TempDir elsewhere;
+    fs::path outside = elsewhere / "album.json";
+};
+
+TEST_P(SpecialAlbum, IsLoggedAndNothingIsLost) {
+    const auto& c = GetParam();
+    fs::create_directories(tmp / "data");
+    c.plant(album_file(), outside);
+    const auto status_before = fs::symlink_status(album_file()).type();
+
+    std::vector<int> loaded;
+    for (auto& doll : SerilizeElements::LoadData().Poze) loaded.push_back(doll.Culoare);
+    EXPECT_EQ(loaded, c.loaded);
+    if (*c.logged) {
+        EXPECT_TRUE(rt::log_contains(c.logged)) << c.logged;
+    }
+
+    file(doll_with_skin(9));
+    rt::files::testing::clear();
+    const bool filed = !c.after.empty();
+    EXPECT_EQ(*CharacterInit::Personaj == Character{}, filed) << "a doll not filed stays the current doll";
+    switch (c.original) {
+        case SpecialCase::Original::KeptAside:
+            EXPECT_EQ(fs::symlink_status(kept_aside()).type(), status_before);
+            EXPECT_EQ(skins_in_file(), c.after);
+            break;
+        case SpecialCase::Original::LeftAlone:
+            EXPECT_EQ(fs::symlink_status(album_file()).type(), status_before);
+            EXPECT_EQ(kept_aside(), fs::path{});
+            break;
+        case SpecialCase::Original::OutsideUntouched:
+            EXPECT_EQ(rt::files::read_text(outside), album_of_skins({1, 2}));
+            EXPECT_EQ(fs::symlink_status(album_file()).type(), fs::file_type::regular);
+            EXPECT_EQ(skins_in_file(), c.after);
+            break;
+    }
+}
+
+using Original = SpecialCase::Original;
+INSTANTIATE_TEST_SUITE_P(
+    Album, SpecialAlbum,
+    ::testing::Values(
+        SpecialCase{"Folder", [](auto& a, auto&) { fs::create_directory(a); }, "is a folder, not a file", {}, {},
+                    Original::LeftAlone},
+        SpecialCase{"Fifo", [](auto& a, auto&) { ::mkfifo(a.c_str(), 0644); }, "is a FIFO", {}, {9},
+                    Original::KeptAside},
+        SpecialCase{"LinkToDevZero", [](auto& a, auto&) { fs::create_symlink("/dev/zero", a); },
+                    "is a character device", {}, {9}, Original::KeptAside},
+        SpecialCase{"Oversized",
+                    [](auto& a, auto&) {
+                        std::ofstream(a) << album_of_skins({1}) << std::string(SerilizeElements::kMaxFileBytes, ' ');
+                    },
+                    "is larger than 1048576 bytes", {}, {9}, Original::KeptAside},
+        SpecialCase{"Unreadable",
+                    [](auto& a, auto&) {
+                        std::ofstream(a) << album_of_skins({1, 2});
+                        rt::files::testing::make_unreadable(a, EACCES);
+                    },
+                    "cannot be read: Permission denied", {}, {9}, Original::KeptAside},
+        SpecialCase{"UnreadableAndCannotBeMoved",
+                    [](auto& a, auto&) {
+                        std::ofstream(a) << album_of_skins({1, 2});
+                        rt::files::testing::make_unreadable(a, EIO);
+                        rt::files::testing::fail_next(rt::files::testing::Step::Rename, EACCES);
+                    },
+                    "cannot be read: Input/output error", {}, {}, Original::LeftAlone},
+        SpecialCase{"LinkOutOfTheFolder",
+                    [](auto& a, auto& o) {
+                        std::ofstream(o) << album_of_skins({1, 2});
+                        fs::create_symlink(o, a);
+                    },
+                    "", {1, 2}, {1, 2, 9}, Original::OutsideUntouched}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

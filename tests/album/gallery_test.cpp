@@ -2,7 +2,11 @@
 // and that a picture is never written over another or left half-written.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/device/Gallery.h"
@@ -108,6 +112,35 @@ TEST_F(GallerySaving, AnInterruptedWriteLeavesNoPicture) {
     EXPECT_FALSE(device::write_gallery_picture(plain(1, 2, 3), "Pictures/Doll Makeover", "a.png"));
     EXPECT_TRUE(rt::log_contains("cannot write"));
     EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{}) << "no half file, no temporary left";
+}
+
+TEST_F(GallerySaving, APictureIsHiddenUntilItIsWhole) {
+    const fs::path album = tmp / "Pictures/Doll Makeover";
+    std::vector<std::string> seen_while_writing;
+    rt::files::testing::on_step([&](rt::files::testing::Step step) {
+        if (step != rt::files::testing::Step::Rename) return;
+        for (auto& e : fs::directory_iterator(album)) seen_while_writing.push_back(e.path().filename().string());
+    });
+    ASSERT_TRUE(device::write_gallery_picture(plain(1, 2, 3), "Pictures/Doll Makeover", "a.png"));
+    rt::files::testing::clear();
+    ASSERT_EQ(seen_while_writing.size(), 1u);
+    EXPECT_EQ(seen_while_writing[0], ".a.png.tmp-" + std::to_string(::getpid()))
+        << "a viewer does not list a picture being written";
+    EXPECT_EQ(files_in(album), std::vector<std::string>{"Pictures/Doll Makeover/a.png"});
+}
+
+TEST_F(GallerySaving, HalfWrittenPicturesOfEndedRunsAreRemoved) {
+    const fs::path album = tmp / "Pictures/Doll Makeover";
+    fs::create_directories(album);
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    for (const auto& name : {".b.png.tmp-" + dead, "c.png.tmp-" + dead + "-1", "holiday.jpg.tmp-" + dead, std::string("d.png")})
+        std::ofstream(album / name) << "half";
+    ASSERT_TRUE(device::write_gallery_picture(plain(1, 2, 3), "Pictures/Doll Makeover", "a.png"));
+    EXPECT_EQ(files_in(album), (std::vector<std::string>{"Pictures/Doll Makeover/a.png", "Pictures/Doll Makeover/d.png",
+                                                         "Pictures/Doll Makeover/holiday.jpg.tmp-" + dead}));
 }
 
 struct RefusedCase {

@@ -2,6 +2,7 @@
 // changes (at most once a second), blank again once filed, and a damaged copy kept aside.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -131,10 +132,10 @@ TEST_F(Keeper, StoresChangesAtMostOnceASecondAndBlankOnceFiled) {
 // A damaged copy that cannot be moved aside is never written over: the run keeps the doll in memory.
 TEST_F(Keeper, ADamagedCopyThatCannotMoveIsNeverOverwritten) {
     write_file("{damaged");
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    rt::files::testing::fail_next(rt::files::testing::Step::Rename, EACCES);  // as in a read-only folder
     DollKeeper::restore();
-    fs::permissions(dir.path(), fs::perms::owner_all);
-    if (kept_aside().size() == 1) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    rt::files::testing::clear();
+    EXPECT_EQ(kept_aside().size(), 0u);
     EXPECT_TRUE(rt::log_contains("could not be kept aside"));
     doll().Culoare = 3;
     EXPECT_FALSE(DollKeeper::save());

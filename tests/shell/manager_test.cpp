@@ -140,5 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Stored{"Text", [](rt::Prefs& p) { p.set_string("MusicVolume", "loud"); }, 1.0f, true},
                       Stored{"TooLoud", [](rt::Prefs& p) { p.set_float("MusicVolume", 1.5f); }, 1.0f, true},
                       Stored{"Negative", [](rt::Prefs& p) { p.set_float("MusicVolume", -0.2f); }, 1.0f, true},
-                      Stored{"NotANumber", [](rt::Prefs& p) { p.set_float("MusicVolume", std::nanf("")); }, 1.0f, true}),
+                      // The store refuses what its file cannot hold, so the key stays absent.
+                      Stored{"NotANumber", [](rt::Prefs& p) { p.set_float("MusicVolume", std::nanf("")); }, 1.0f, false}),
     [](const auto& info) { return info.param.name; });

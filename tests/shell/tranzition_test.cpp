@@ -115,6 +115,32 @@ TEST_F(TranzitionTest, LevelButtonsAndHandsFollowTheProgress) {
     }
 }
 
+TEST_F(TranzitionTest, StoredProgressOutsideItsRangeIsReadAsTheNearestBound) {
+    struct Case {
+        int stored;
+        int hand;          // 0 for none
+        int usable_up_to;  // the highest level whose button is usable
+        int after_face;    // stored progress after leaving the face station
+    };
+    const Case cases[] = {{-1, 1, 1, 1}, {INT32_MIN, 1, 1, 1}, {5, 0, 5, 5}, {INT32_MAX, 0, 5, INT32_MAX}};
+    for (const Case& c : cases) {
+        prefs.set_int("LevelMax", c.stored);
+        engine.load_scene_now(1);
+        rt::Object* canvas = engine.find("Canvas");
+        for (int h = 1; h <= 4; ++h)
+            EXPECT_EQ(canvas->child("Hand" + std::to_string(h))->shown(), h == c.hand) << c.stored << " hand " << h;
+        for (int l = 1; l <= 5; ++l)
+            EXPECT_EQ(canvas->child("Level" + std::to_string(l))->get<ui::Button>()->interactable(), l <= c.usable_up_to)
+                << c.stored << " level " << l;
+        EXPECT_TRUE(rt::log_contains("the stored progress " + std::to_string(c.stored) + " is outside 0 to 4"));
+
+        engine.load_scene_now(2);
+        engine.step();
+        leave_for(1);
+        EXPECT_EQ(prefs.get_int("LevelMax"), c.after_face) << "the levels are not locked for good";
+    }
+}
+
 TEST_F(TranzitionTest, TheCurtainShowsAndTheSceneLoadsAfterTheWait) {
     engine.load_scene_now(2);
     engine.find("Canvas")->child("Curtain")->hide();

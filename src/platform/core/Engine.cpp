@@ -47,7 +47,7 @@ Engine::~Engine() {
     if (active_) unload(std::move(active_));
     auto kept = std::move(kept_);
     for (auto& k : kept) destroy_now(*k);
-    for (auto& h : shutdown_hooks_) h();
+    for (auto& h : shutdown_hooks_) guarded(nullptr, "shutdown hook", h);
     if (g_current == this) g_current = nullptr;
 }
 
@@ -371,7 +371,7 @@ void Engine::step() {
     });
     resume_routines(false);                                 // 6
     flush_destroys();                                       // 7
-    for (auto& h : tick_hooks_) h(now);
+    for (auto& h : tick_hooks_) guarded(nullptr, "tick hook", [&] { h(now); });
 
     if (backend_) backend_->draw(*this);                    // 8
     each_active_component([](Component& c) {                // 9

@@ -162,15 +162,25 @@ std::optional<fs::path> checked_folder(std::string_view album, std::string_view 
     return folder;
 }
 
+// Photos half written when an earlier run was stopped: ".<name>.png.tmp-<pid>", or "<name>.png.tmp-<pid>"
+// as earlier versions of the game named them.
+void remove_stale_photos(const fs::path& folder) {
+    rt::files::remove_stale_temporaries(folder, [](std::string_view target, bool) {
+        return target.size() > kPng.size() && target.substr(target.size() - kPng.size()) == kPng;
+    });
+}
+
 std::optional<fs::path> write_into(const media::Picture& picture, const fs::path& folder, std::string_view file_name) {
     auto png = media::encode_png(picture, media::PngSpeed::Fast);
     if (!png || !rt::files::ensure_folder(folder)) return std::nullopt;
+    remove_stale_photos(folder);
     auto target = free_name(folder, file_name);
     if (!target) {
         rt::log("gallery: no free name for '" + std::string(file_name) + "' in " + folder.string());
         return std::nullopt;
     }
-    if (!rt::files::replace_whole(*target, *png)) return std::nullopt;
+    // Written under a hidden name, so the player's picture viewer only ever shows whole pictures.
+    if (!rt::files::replace_whole(*target, *png, rt::files::TemporaryName::Hidden)) return std::nullopt;
     rt::log("gallery: saved " + target->string());
     return target;
 }

@@ -1,8 +1,11 @@
 #include "platform/store/DataFolders.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "platform/store/Files.h"
 
 namespace rt {
 namespace fs = std::filesystem;
@@ -14,11 +17,20 @@ fs::path home() {
     return h && *h ? fs::path(h) : fs::path("/tmp");
 }
 
-// Reads XDG_PICTURES_DIR="$HOME/Pictures" from the user-dirs file.
+// A folder from the environment, or nothing when unset, empty or relative.
+fs::path absolute_from_env(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v || !*v || fs::path(v).is_relative()) return {};
+    return v;
+}
+
+// Reads XDG_PICTURES_DIR="$HOME/Pictures" (or an absolute path) from the user-dirs file.
 fs::path pictures_from_user_dirs() {
-    const char* cfg = std::getenv("XDG_CONFIG_HOME");
-    fs::path file = (cfg && *cfg ? fs::path(cfg) : home() / ".config") / "user-dirs.dirs";
-    std::ifstream in(file);
+    fs::path cfg = absolute_from_env("XDG_CONFIG_HOME");
+    if (cfg.empty()) cfg = home() / ".config";
+    constexpr std::size_t kLimit = 64 * 1024;
+    auto read = files::read_file(cfg / "user-dirs.dirs", kLimit);
+    std::istringstream in(read.text);
     std::string line;
     while (std::getline(in, line)) {
         const std::string key = "XDG_PICTURES_DIR=";
@@ -34,15 +46,21 @@ fs::path pictures_from_user_dirs() {
 
 fs::path data_dir() {
     if (!g_data.empty()) return g_data;
-    const char* x = std::getenv("XDG_DATA_HOME");
-    fs::path base = x && *x ? fs::path(x) : home() / ".local" / "share";
+    fs::path base = absolute_from_env("XDG_DATA_HOME");
+    if (base.empty()) base = home() / ".local" / "share";
     return base / "doll-makeover";
 }
 void set_data_dir(fs::path dir) { g_data = std::move(dir); }
 
+void tidy_data_folder() {
+    files::remove_stale_temporaries(data_dir(), [](std::string_view target, bool hidden) {
+        return !hidden && std::find(std::begin(kDataFiles), std::end(kDataFiles), target) != std::end(kDataFiles);
+    });
+}
+
 fs::path pictures_dir() {
     if (!g_pictures.empty()) return g_pictures;
-    if (const char* p = std::getenv("XDG_PICTURES_DIR"); p && *p) return p;
+    if (auto p = absolute_from_env("XDG_PICTURES_DIR"); !p.empty()) return p;
     if (auto p = pictures_from_user_dirs(); !p.empty()) return p;
     return home() / "Pictures";
 }

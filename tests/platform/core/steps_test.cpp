@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -140,6 +141,26 @@ TEST(Steps, ErrorsAreLoggedWithClassAndStepAndTheFrameGoesOn) {
     EXPECT_NE(std::find(j.begin(), j.end(), "Next:frame"), j.end());
     EXPECT_TRUE(rt::log_contains("Thrower: error in frame step: the paint ran out"));
     EXPECT_TRUE(rt::log_contains("UsesEmptyRef: error in scene-begin step: reference 'Target' is not set"));
+}
+
+TEST(Steps, ErrorsInTickAndShutdownHooksAreLoggedAndTheGameGoesOn) {
+    rt::capture_log(true);
+    int later_ticks = 0, later_shutdowns = 0;
+    {
+        rt::Engine engine = make_engine();
+        engine.add_tick_hook([](double) { throw std::runtime_error("the store broke"); });
+        engine.add_tick_hook([&](double) { ++later_ticks; });
+        engine.add_shutdown_hook([] { throw std::runtime_error("the store broke again"); });
+        engine.add_shutdown_hook([&] { ++later_shutdowns; });
+        engine.set_build_list({{"S", [](rt::Scene& s) { s.add_root("O"); }}});
+        engine.load_scene_now(0);
+        EXPECT_NO_THROW(engine.step());
+        EXPECT_NO_THROW(engine.step());
+    }
+    EXPECT_EQ(later_ticks, 2);
+    EXPECT_EQ(later_shutdowns, 1);
+    EXPECT_TRUE(rt::log_contains("runtime: error in tick hook: the store broke"));
+    EXPECT_TRUE(rt::log_contains("runtime: error in shutdown hook: the store broke again"));
 }
 
 TEST(Steps, KeptObjectsSurviveLoadsAndRunFirst) {

@@ -1,7 +1,18 @@
-// Whole-file replacement is atomic: an interrupted write leaves the old file whole.
+// Whole-file replacement is atomic: an interrupted write leaves the old file whole, no temporary
+// file outlives its run, and only regular files within a limit are read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
 #include "support/TempDir.h"
 
@@ -36,3 +47,166 @@ TEST(Files, AReplaceIntoAMissingFolderFailsAndSaysSo) {
     EXPECT_FALSE(rt::files::replace_whole(dir / "no/such/folder/f.json", "{}"));
     EXPECT_TRUE(rt::log_contains("cannot write"));
 }
+
+namespace {
+namespace fs = std::filesystem;
+using rt::files::testing::Step;
+
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A process id that no running process has: a child's, once it has ended.
+pid_t ended_process() {
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+struct FilesFixture : ::testing::Test {
+    testing_support::TempDir dir;
+    fs::path file = dir / "Saves.json";
+    void SetUp() override { rt::capture_log(true); }
+    void TearDown() override { rt::files::testing::clear(); }
+};
+
+// A failure at any step of the replacement, on a disk that is full or failing.
+struct StepFault {
+    const char* name;
+    Step step;
+    int error;
+    friend void PrintTo(const StepFault& c, std::ostream* os) { *os << c.name; }
+};
+struct ReplaceFault : FilesFixture, ::testing::WithParamInterface<StepFault> {
+    void inject() {
+        if (GetParam().step == Step::Write && GetParam().error == ENOSPC) rt::files::testing::fail_next_write_after(7);
+        else rt::files::testing::fail_next(GetParam().step, GetParam().error);
+    }
+};
+
+TEST_P(ReplaceFault, LeavesTheOldFileWholeAndNoTemporaryAndSaysItFailed) {
+    const std::string old_text = "{\"Poze\":[{\"Culoare\":2}]}";
+    ASSERT_TRUE(rt::files::replace_whole(file, old_text));
+    inject();
+    EXPECT_FALSE(rt::files::replace_whole(file, std::string(5000, 'n')));
+    EXPECT_EQ(rt::files::read_text(file), old_text);
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Saves.json"});
+    EXPECT_TRUE(rt::log_contains("files: cannot write " + file.string() + ": " + std::strerror(GetParam().error)));
+}
+
+TEST_P(ReplaceFault, LeavesNoFileWhereThereWasNone) {
+    inject();
+    EXPECT_FALSE(rt::files::replace_whole(file, "{}"));
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReplaceFault,
+                         ::testing::Values(StepFault{"DiskFullWhileWriting", Step::Write, ENOSPC},
+                                           StepFault{"WriteError", Step::Write, EIO},
+                                           StepFault{"FsyncError", Step::Fsync, EIO},
+                                           StepFault{"DiskFullAtFsync", Step::Fsync, ENOSPC},
+                                           StepFault{"RenameError", Step::Rename, EIO},
+                                           StepFault{"FolderFsyncError", Step::FolderFsync, EIO},
+                                           StepFault{"CannotCreateTheTemporary", Step::Open, EACCES}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesFixture, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
+    testing_support::TempDir elsewhere;
+    const fs::path outside = elsewhere / "victim.txt";
+    ASSERT_TRUE(rt::files::replace_whole(outside, "precious"));
+    fs::path planted = dir / ("Saves.json.tmp-" + std::to_string(::getpid()));
+    fs::create_symlink(outside, planted);
+
+    ASSERT_TRUE(rt::files::replace_whole(file, "{\"Poze\":[]}"));
+    EXPECT_EQ(rt::files::read_text(outside), "precious");
+    EXPECT_FALSE(fs::is_symlink(file)) << "the album is a file of its own";
+    EXPECT_EQ(rt::files::read_text(file), "{\"Poze\":[]}");
+    EXPECT_TRUE(fs::is_symlink(planted));
+}
+
+TEST_F(FilesFixture, TemporariesOfEndedRunsAreRemovedByTheirExactPattern) {
+    const std::string dead = std::to_string(ended_process()), alive = std::to_string(::getpid());
+    const std::vector<std::string> stale = {"Saves.json.tmp-" + dead, "prefs.json.tmp-" + dead + "-3"};
+    const std::vector<std::string> kept = {
+        "Saves.json",
+        "prefs.json.tmp-" + alive,            // being written by a running game
+        "notes.txt.tmp-" + dead,              // not a file of the game
+        ".Saves.json.tmp-" + dead,            // not how the game names them here
+        "Saves.json.tmp-" + dead + "x",
+        "Saves.json.tmp-" + dead + "-",
+        "Saves.json.tmp-",
+        ".tmp-" + dead,
+        "Saves.json.tmp-99999999999",
+        "Saves.json.damaged-20240101-101010",
+    };
+    for (const auto& name : stale) std::ofstream(dir / name) << "half";
+    for (const auto& name : kept) std::ofstream(dir / name) << "keep";
+    fs::create_symlink("/dev/zero", dir / ("Saves.json.tmp-" + dead + "-1"));
+
+    rt::set_data_dir(dir.path());
+    rt::tidy_data_folder();
+    auto expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(dir.path()), expected);
+    EXPECT_TRUE(rt::log_contains("files: removed Saves.json.tmp-" + dead));
+    rt::set_data_dir({});
+}
+
+// What stands where a data file should be, and what reading it finds.
+struct SpecialFile {
+    const char* name;
+    std::function<void(const fs::path& file, const fs::path& outside)> plant;
+    rt::files::ReadResult::Kind kind;
+    const char* why;
+    friend void PrintTo(const SpecialFile& c, std::ostream* os) { *os << c.name; }
+};
+struct ReadSpecial : FilesFixture, ::testing::WithParamInterface<SpecialFile> {};
+
+TEST_P(ReadSpecial, OnlyRegularFilesWithinTheLimitAreRead) {
+    testing_support::TempDir elsewhere;
+    GetParam().plant(file, elsewhere / "outside.json");
+    auto r = rt::files::read_file(file, 1000);
+    EXPECT_EQ(r.kind, GetParam().kind);
+    EXPECT_NE(r.why.find(GetParam().why), std::string::npos) << r.why;
+    if (r.kind == rt::files::ReadResult::Kind::Read) {
+        EXPECT_EQ(r.text, "outside");
+    }
+}
+
+using Kind = rt::files::ReadResult::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSpecial,
+    ::testing::Values(
+        SpecialFile{"Missing", [](auto&, auto&) {}, Kind::Missing, ""},
+        SpecialFile{"LinkToNothing", [](auto& f, auto& o) { fs::create_symlink(o, f); }, Kind::Missing, ""},
+        SpecialFile{"Folder", [](auto& f, auto&) { fs::create_directory(f); }, Kind::Folder, "is a folder"},
+        SpecialFile{"Fifo", [](auto& f, auto&) { ::mkfifo(f.c_str(), 0644); }, Kind::Unreadable, "is a FIFO"},
+        SpecialFile{"LinkToDevZero", [](auto& f, auto&) { fs::create_symlink("/dev/zero", f); }, Kind::Unreadable,
+                    "is a character device"},
+        SpecialFile{"Oversized", [](auto& f, auto&) { std::ofstream(f) << std::string(1001, ' '); }, Kind::Unreadable,
+                    "is larger than 1000 bytes"},
+        SpecialFile{"Unreadable",
+                    [](auto& f, auto&) {
+                        std::ofstream(f) << "{}";
+                        rt::files::testing::make_unreadable(f, EACCES);
+                    },
+                    Kind::Unreadable, "cannot be read: Permission denied"},
+        SpecialFile{"ReadError",
+                    [](auto& f, auto&) {
+                        std::ofstream(f) << "{}";
+                        rt::files::testing::fail_next(Step::Read, EIO);
+                    },
+                    Kind::Unreadable, "cannot be read: Input/output error"},
+        SpecialFile{"LinkOutOfTheFolder",
+                    [](auto& f, auto& o) {
+                        std::ofstream(o) << "outside";
+                        fs::create_symlink(o, f);
+                    },
+                    Kind::Read, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
