@@ -1,6 +1,7 @@
 // Filing a doll and exporting a photo, each beside the bare cost of the same work, with the ratios.
 //   filing:  SaveDataAddElement on an album of 10  vs  the same bytes written with fsync and rename
-//   photo:   the gallery bridge's encode + atomic write of a 1080 x 1920 picture  vs  encoding alone
+//   photo:   the game's picture of the box scene read back and handed to the gallery bridge (encode +
+//            atomic write)  vs  the same screen read back and encoded alone
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,6 +20,9 @@
 #include "platform/store/Files.h"
 #include "platform/device/Gallery.h"
 #include "platform/media/Png.h"
+#include "platform/media/Picture.h"
+#include "platform/sdl/Backend.h"
+#include "scenes/Scenes.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -113,12 +117,27 @@ media::Picture screen_like() {
     return p;
 }
 
-void BM_ExportPhotoAsTheBridgeDoes(benchmark::State& state) {
+// The box scene drawn headless at 1080 x 1920, as the photo is taken of it.
+struct BoxScreen {
     Scratch tmp;
-    rt::set_pictures_dir(tmp.path);
-    const auto picture = screen_like();
+    std::unique_ptr<rt::Engine> engine;
+    std::unique_ptr<sdl::Backend> backend;
+    BoxScreen() {
+        rt::set_data_dir(tmp.path);
+        rt::set_pictures_dir(tmp.path);
+        engine = std::make_unique<rt::Engine>(rt::EngineOptions{.resources = DM_BENCH_RESOURCES, .fixed_step = true});
+        backend = std::make_unique<sdl::Backend>(*engine, sdl::BackendOptions{true, 1080, 1920, "bench"});
+        engine->set_target_fps(24);
+        engine->set_build_list(scenes::build_list());
+        engine->load_scene_now(5);
+        for (int i = 0; i < 5; ++i) engine->step();
+    }
+};
+
+void BM_ExportPhotoAsTheBridgeDoes(benchmark::State& state) {
+    BoxScreen box;
     for (auto _ : state) {
-        auto written = device::write_gallery_picture(picture, "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
+        auto written = device::write_gallery_picture(media::read_canvas(*box.engine), "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
         state.PauseTiming();
         if (!written) state.SkipWithError("not saved");
         else fs::remove(*written);
@@ -126,9 +145,9 @@ void BM_ExportPhotoAsTheBridgeDoes(benchmark::State& state) {
     }
 }
 
-void BM_BareEncodeOfTheSamePixels(benchmark::State& state) {
-    const auto picture = screen_like();
-    for (auto _ : state) benchmark::DoNotOptimize(media::encode_png(picture, media::PngSpeed::Fast));
+void BM_BareReadBackAndEncodeOfTheScreen(benchmark::State& state) {
+    BoxScreen box;
+    for (auto _ : state) benchmark::DoNotOptimize(media::encode_png(media::read_screen(*box.engine), media::PngSpeed::Fast));
 }
 
 // What the frame loop itself pays to hand a captured picture to the gallery.
@@ -149,7 +168,7 @@ void BM_HandingThePictureOver(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ExportPhotoAsTheBridgeDoes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareEncodeOfTheSamePixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadBackAndEncodeOfTheScreen)->Unit(benchmark::kMillisecond);
 // A fixed count: each round also waits untimed for the worker's ~60 ms.
 BENCHMARK(BM_HandingThePictureOver)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
@@ -177,7 +196,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     ratio(reporter, "filing a doll vs the bare write:", "BM_FileADollOnAnAlbumOf10", "BM_BareWriteOfTheSameBytes");
-    ratio(reporter, "exporting a photo vs the bare encode:", "BM_ExportPhotoAsTheBridgeDoes", "BM_BareEncodeOfTheSamePixels");
-    ratio(reporter, "the frame loop's share vs the bare encode:", "BM_HandingThePictureOver/iterations:30", "BM_BareEncodeOfTheSamePixels");
+    ratio(reporter, "exporting a photo vs reading back and encoding:", "BM_ExportPhotoAsTheBridgeDoes", "BM_BareReadBackAndEncodeOfTheScreen");
+    ratio(reporter, "the frame loop's share vs the same:", "BM_HandingThePictureOver/iterations:30", "BM_BareReadBackAndEncodeOfTheScreen");
     benchmark::Shutdown();
 }

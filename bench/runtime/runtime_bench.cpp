@@ -3,8 +3,8 @@
 //     only sleeps, and beside redrawing every frame;
 //   - drawing a station-like frame (background, 25 layers, 30 icons) beside plain copies of the same
 //     textures;
-//   - loading a scene with those sprites (decoded on several threads, trimmed, scaled once) beside
-//     decoding the same PNG files one after another.
+//   - loading a scene with those sprites (decoded on several threads, trimmed, scaled once) and its
+//     first frame, beside decoding the same PNG files with libpng on 8 threads.
 // Sprites come from the build's resources (the dress-up art); missing art is generated.
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -203,24 +205,60 @@ void BM_SceneLoadAndFirstFrame(benchmark::State& state) {
         game.engine.step();  // the first frame waits for every sprite and makes its texture
     }
 }
-void BM_BareSerialDecodeOfItsSprites(benchmark::State& state) {
+void BM_BareParallelDecodeOfItsSprites(benchmark::State& state) {
     const Station& st = station();
-    std::vector<std::uint8_t> buf;
+    const std::vector<std::string> paths = st.all();
     for (auto _ : state) {
-        for (const auto& p : st.all()) {
-            png_image img{};
-            img.version = PNG_IMAGE_VERSION;
-            if (!png_image_begin_read_from_file(&img, (st.root / (p + ".png")).c_str())) continue;
-            img.format = PNG_FORMAT_BGRA;
-            buf.resize(PNG_IMAGE_SIZE(img));
-            png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr);
-            benchmark::DoNotOptimize(buf.data());
-        }
+        std::vector<std::thread> pool;
+        for (int t = 0; t < 8; ++t)
+            pool.emplace_back([&, t] {
+                for (std::size_t i = t; i < paths.size(); i += 8) {
+                    png_image img{};
+                    img.version = PNG_IMAGE_VERSION;
+                    if (!png_image_begin_read_from_file(&img, (st.root / (paths[i] + ".png")).c_str())) continue;
+                    img.format = PNG_FORMAT_BGRA;
+                    std::unique_ptr<std::uint32_t[]> pixels(new std::uint32_t[PNG_IMAGE_SIZE(img) / 4]);
+                    png_image_finish_read(&img, nullptr, pixels.get(), 0, nullptr);
+                    benchmark::DoNotOptimize(pixels.get());
+                }
+            });
+        for (auto& th : pool) th.join();
     }
 }
 BENCHMARK(BM_SceneLoadAndFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareSerialDecodeOfItsSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareParallelDecodeOfItsSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Prints the usual table, remembering each run's time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (auto& r : runs) {
+            seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (auto c = r.counters.find("cpu_%"); c != r.counters.end()) cpu[r.benchmark_name()] = c->second;
+        }
+    }
+    std::map<std::string, double> seconds, cpu;
+};
+
+void ratio(const std::map<std::string, double>& m, const char* what, const char* a, const char* b) {
+    auto x = m.find(a), y = m.find(b);
+    if (x == m.end() || y == m.end() || y->second <= 0) return;
+    std::printf("%-48s %8.3g x  (%s / %s)\n", what, x->second / y->second, a, b);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\n");
+    const char* idle = "BM_IdleStaticScreen_24fps/iterations:1/real_time";
+    const char* bare = "BM_IdleBareSleepingLoop_24fps/iterations:1/real_time";
+    ratio(r.cpu, "idle CPU vs a bare sleeping loop:", idle, bare);
+    ratio(r.seconds, "a station frame vs plain copies of its textures:", "BM_DrawStationFrame", "BM_PlainCopiesOfTheSameTextures");
+    ratio(r.seconds, "a scene load vs an 8-thread decode of its files:", "BM_SceneLoadAndFirstFrame/real_time",
+          "BM_BareParallelDecodeOfItsSprites/real_time");
+    benchmark::Shutdown();
+}

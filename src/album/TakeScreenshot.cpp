@@ -107,7 +107,7 @@ bool TakeScreenshot::take_and_save() {
             fail_next_ = false;
             throw std::bad_alloc();
         }
-        texture = media::read_screen(engine());
+        texture = media::read_canvas(engine());  // the game's picture at its reference size, without the bars
         restore_controls();
         if (texture->empty()) {
             rt::log("TakeScreenshot: the screen could not be read; no photo was saved");

@@ -40,7 +40,11 @@ Tranzition& curtain(rt::Object& canvas, const std::string& name, bool play_add) 
     image.set_sprite(o.engine()->resources().sprite(art::kCurtain));
     image.set_enabled(false);  // drawn once a transition starts; then it also blocks taps
     auto& anim = o.add<media::Animator>();
-    anim.add_state("scene trannz", {{.time = 0, .scale = 1, .alpha = 0}, {.time = 0.35f, .scale = 1, .alpha = 1}});
+    // The curtain drops in from above the screen and settles with a little bounce: always opaque, so
+    // each frame of it is one plain copy over the scene.
+    anim.add_state("scene trannz", {{.time = 0, .offset = {0, rt::kCanvasHeight}},
+                                    {.time = 0.3f, .offset = {0, -36}},
+                                    {.time = 0.4f, .offset = {0, 0}}});
     auto& t = o.add<Tranzition>();
     t.PlayAdd = play_add;
     return t;

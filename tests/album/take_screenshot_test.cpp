@@ -117,6 +117,31 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    // A photo (the game's picture at 1080 x 1920) brought back to this 270 x 480 window: the centre of
+    // each 4 x 4 block, the colour of the window's pixel the block grew from.
+    static media::Picture at_window_size(const media::Picture& photo) {
+        media::Picture p;
+        p.width = 270;
+        p.height = 480;
+        if (photo.width != 1080 || photo.height != 1920) return p;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x)
+                for (int k = 0; k < 3; ++k)
+                    p.rgb.push_back(photo.rgb[((static_cast<std::size_t>(y) * 4 + 2) * 1080 + x * 4 + 2) * 3 + k]);
+        return p;
+    }
+    // How far two pictures of one size are apart: the mean and the largest difference of a channel.
+    static std::pair<double, int> difference(const media::Picture& a, const media::Picture& b) {
+        if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return {255, 255};
+        double sum = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+            int d = std::abs(int(a.rgb[i]) - int(b.rgb[i]));
+            sum += d;
+            most = std::max(most, d);
+        }
+        return {sum / a.rgb.size(), most};
+    }
     // The colour under a point of an object's rectangle (fractions of it from its bottom-left).
     static bool colour_at(const media::Picture& p, const rt::Object& o, float fx, float fy, rt::Color c) {
         rt::Rect r = o.screen_rect();
@@ -142,7 +167,6 @@ TEST_F(Photo, TheControlsAreMissingFromExactlyOneDrawnFrameWhichIsThePicture) {
     ASSERT_EQ(look(game.screen()), kAll);
     game.feed().tap(scene.camera->screen_rect().centre());
     std::vector<Look> shown;  // what the screen shows after each frame
-    media::Picture hidden_frame;
     for (int i = 0; i < 6; ++i) {
         auto drawn_before = game.backend().frames_drawn();
         game.frames(1);
@@ -150,7 +174,6 @@ TEST_F(Photo, TheControlsAreMissingFromExactlyOneDrawnFrameWhichIsThePicture) {
         shown.push_back(look(screen));
         if (shown.back() == kWithoutControls) {
             EXPECT_EQ(game.backend().frames_drawn(), drawn_before + 1) << "a frame that was drawn";
-            hidden_frame = screen;
         }
     }
     EXPECT_EQ(std::count(shown.begin(), shown.end(), kWithoutControls), 1);
@@ -159,9 +182,10 @@ TEST_F(Photo, TheControlsAreMissingFromExactlyOneDrawnFrameWhichIsThePicture) {
     ASSERT_EQ(photos(), std::vector<std::string>{"2024-03-05 14-07-09.png"});
     auto saved = media::read_png(album() / "2024-03-05 14-07-09.png");
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->width, 270);
-    EXPECT_EQ(saved->height, 480);
-    EXPECT_EQ(saved->rgb, hidden_frame.rgb) << "the picture is the frame drawn without the controls";
+    // The game's picture at its reference size, whatever the window's.
+    ASSERT_EQ(saved->width, 1080);
+    ASSERT_EQ(saved->height, 1920);
+    EXPECT_EQ(look(at_window_size(*saved)), kWithoutControls) << "the picture is the frame drawn without the controls";
     EXPECT_TRUE(scene.camera->get<ui::Image>()->enabled());
     EXPECT_TRUE(scene.back->shown());
 }
@@ -279,7 +303,12 @@ TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
     ASSERT_EQ(photos().size(), 1u);
     auto photo = media::read_png(album() / photos()[0]);
     ASSERT_TRUE(photo);
-    EXPECT_EQ(photo->rgb, hidden_frame.rgb) << "no flash and no sign in the picture";
+    // The frame drawn without the controls, grown to the reference size: no flash and no sign in it.
+    auto [mean, most] = difference(at_window_size(*photo), hidden_frame);
+    // (A block's centre takes under a quarter of its colour from the neighbouring pixels: edges differ
+    // by at most that much.)
+    EXPECT_LT(mean, 2.0) << "no flash and no sign in the picture";
+    EXPECT_LE(most, 64) << "no flash and no sign in the picture";
 }
 
 // A photo the gallery refuses, and one whose capture fails after the controls were hidden (as a

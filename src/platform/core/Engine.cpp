@@ -86,6 +86,7 @@ void Engine::load_scene_now(int number) {
     carry_out_load(number);
     create_pending();
     begin_pending();
+    resources_.release_unused();
 }
 
 std::string Engine::active_scene_name() const { return active_ ? active_->name() : std::string(); }
@@ -356,13 +357,16 @@ void Engine::step() {
 
     input_.begin_frame();                                   // 1
     if (backend_) backend_->poll_input(*this, input_);
+    bool loaded = false;
     if (pending_load_) {                                    // 2
         int n = *pending_load_;
         pending_load_.reset();
         carry_out_load(n);
+        loaded = true;
     }
     create_pending();                                       // 3
     begin_pending();
+    if (loaded) resources_.release_unused();                // the sprites only the old scene used
     if (backend_) backend_->dispatch_ui(*this);             // 4
     begin_pending();                                        // objects shown by a tap begin before their first frame step
 
@@ -386,10 +390,13 @@ void Engine::step() {
 void Engine::wait_for_next_frame() {
     double period = 1.0 / target_fps_;
     double now = steady_seconds();
-    if (next_frame_at_ < now - period) next_frame_at_ = now;  // fell behind: do not race to catch up
     next_frame_at_ += period;
-    double wait = next_frame_at_ - steady_seconds();
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    // A frame that overran its period: the next one starts at once, and the beat restarts from here.
+    if (next_frame_at_ <= now) {
+        next_frame_at_ = now;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(next_frame_at_ - now));
 }
 
 void Engine::run() {

@@ -36,6 +36,9 @@ public:
     virtual void present(Engine&) {}              // phase 11
     // The screen as drawn this frame, 24-bit RGB rows from the top; valid after end_draw.
     virtual bool read_screen_rgb(std::vector<std::uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
+    // The canvas as drawn this frame, without the bars beside it, at its reference size
+    // (kCanvasWidth x kCanvasHeight); valid after end_draw.
+    virtual bool read_canvas_rgb(std::vector<std::uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
 };
 
 struct EngineOptions {

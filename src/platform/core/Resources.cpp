@@ -126,6 +126,19 @@ void Resources::clear_cache() {
     cache_.clear();
 }
 
+std::size_t Resources::release_unused() {
+    std::lock_guard lock(mutex_);
+    return std::erase_if(cache_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+std::vector<std::string> Resources::cached_paths() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (auto& [path, sprite] : cache_)
+        if (sprite) out.push_back(path);
+    return out;
+}
+
 std::size_t Resources::cached() const {
     std::lock_guard lock(mutex_);
     return cache_.size();

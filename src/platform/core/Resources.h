@@ -41,10 +41,15 @@ public:
     // The file of a resource path with the given extension (".wav"), if it exists inside the folder.
     std::optional<std::filesystem::path> file(std::string_view path, std::string_view extension) const;
 
-    // Decodes these sprites ahead of use, on several threads; already cached ones are skipped.
+    // Loads these sprites ahead of use, on several threads; already cached ones are skipped. (The
+    // drawing backend's decoder then decodes their pixels off the main thread before they are drawn.)
     void preload(const std::vector<std::string>& paths, int threads = 0);
     void clear_cache();
+    // Forgets the sprites that nothing but the cache holds any more (the scene that drew them is
+    // gone), so their pixels and textures are freed; they load again if asked for. Returns how many.
+    std::size_t release_unused();
     std::size_t cached() const;
+    std::vector<std::string> cached_paths() const;  // of the sprites in the cache
 
 private:
     std::shared_ptr<Sprite> decode(const std::filesystem::path& file, const std::string& path) const;

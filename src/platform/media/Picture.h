@@ -20,4 +20,13 @@ struct Picture {
 // (a routine waiting for the end of the frame). Empty when no backend draws.
 Picture read_screen(rt::Engine& engine);
 
+// The game's picture as drawn this frame, without the bars beside the canvas, at the canvas's
+// reference size (1080 x 1920) whatever the window's size: what a photo of the game holds. Read it at
+// the end of the frame, as read_screen. Empty (logged) when no backend draws.
+Picture read_canvas(rt::Engine& engine);
+
+// `argb` (0xAARRGGBB words, `w` x `h`, rows from the top) as an RGB picture of out_w x out_h,
+// smoothly scaled (bilinear) when the sizes differ.
+Picture rgb_picture(const std::uint32_t* argb, int w, int h, int out_w, int out_h);
+
 }  // namespace media

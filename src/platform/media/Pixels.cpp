@@ -129,13 +129,15 @@ Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
         for (int o = 0; o < out_w; ++o) {
             float r = 0, g = 0, bl = 0, a = 0;
             const Tap& t = tx[o];
-            for (std::size_t k = 0; k < t.w.size(); ++k) {
-                std::uint32_t p = row[t.first + k];
-                float pa = static_cast<float>(p >> 24) * t.w[k];
+            const std::uint32_t* p = row + t.first;
+            for (std::size_t k = 0, n = t.w.size(); k < n; ++k) {
+                std::uint32_t v = p[k];
+                if ((v >> 24) == 0) continue;  // a transparent pixel adds nothing
+                float pa = static_cast<float>(v >> 24) * t.w[k];
                 a += pa;
-                r += pa * ((p >> 16) & 0xff);
-                g += pa * ((p >> 8) & 0xff);
-                bl += pa * (p & 0xff);
+                r += pa * ((v >> 16) & 0xff);
+                g += pa * ((v >> 8) & 0xff);
+                bl += pa * (v & 0xff);
             }
             dst[o * 4] = r;
             dst[o * 4 + 1] = g;
@@ -143,28 +145,153 @@ Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
             dst[o * 4 + 3] = a;
         }
     }
-    Pixels out(out_w, out_h);
+    Pixels out = Pixels::unfilled(out_w, out_h);
+    std::vector<float> acc(static_cast<std::size_t>(out_w) * 4);
     for (int o = 0; o < out_h; ++o) {
+        // Vertical pass, a row at a time: the weighted sum of the source rows this one covers.
         const Tap& t = ty[o];
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        for (std::size_t k = 0; k < t.w.size(); ++k) {
+            const float* s = &mid[static_cast<std::size_t>(t.first + k) * out_w * 4];
+            const float wk = t.w[k];
+            for (std::size_t i = 0, n = acc.size(); i < n; ++i) acc[i] += s[i] * wk;
+        }
+        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(o) * out_w];
         for (int x = 0; x < out_w; ++x) {
-            float r = 0, g = 0, bl = 0, a = 0;
-            for (std::size_t k = 0; k < t.w.size(); ++k) {
-                const float* s = &mid[(static_cast<std::size_t>(t.first + k) * out_w + x) * 4];
-                r += s[0] * t.w[k];
-                g += s[1] * t.w[k];
-                bl += s[2] * t.w[k];
-                a += s[3] * t.w[k];
-            }
+            const float* c = &acc[static_cast<std::size_t>(x) * 4];
+            const float a = c[3];
             std::uint32_t v = 0;
             if (a > 0.5f) {
-                auto ch = [&](float c) { return static_cast<std::uint32_t>(std::clamp(c / a + 0.5f, 0.0f, 255.0f)); };
+                auto ch = [&](float q) { return static_cast<std::uint32_t>(std::clamp(q / a + 0.5f, 0.0f, 255.0f)); };
                 std::uint32_t aa = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
-                v = aa << 24 | ch(r) << 16 | ch(g) << 8 | ch(bl);
+                v = aa << 24 | ch(c[0]) << 16 | ch(c[1]) << 8 | ch(c[2]);
             }
-            out.at(x, o) = v;
+            dst[x] = v;
         }
     }
     return out;
+}
+
+}  // namespace media
+
+namespace media {
+
+void crop_in_place(Pixels& p, Box b) {
+    if (b == Box{0, 0, p.width, p.height}) return;
+    // Row y of the box lands at or before where it was, so copying forward never overwrites a row to come.
+    for (int y = 0; y < b.h; ++y)
+        std::copy_n(&p.argb[static_cast<std::size_t>(b.y + y) * p.width + b.x], b.w, &p.argb[static_cast<std::size_t>(y) * b.w]);
+    p.width = b.w;
+    p.height = b.h;
+    p.argb.resize(static_cast<std::size_t>(b.w) * b.h);
+}
+
+RowShrinker::RowShrinker(int width, int height, int k)
+    : w_(width), h_(height), k_(k), acc_(static_cast<std::size_t>((width + k - 1) / k) * 4, 0),
+      out_(Pixels::unfilled((width + k - 1) / k, (height + k - 1) / k)) {
+    if (k == 2) held_.resize(static_cast<std::size_t>(width));
+}
+
+namespace {
+// The alpha-weighted average of n pixels (straight alpha in, straight alpha out).
+std::uint32_t average(const std::uint32_t* px, int n) {
+    std::uint32_t r = 0, g = 0, b = 0, a = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t p = px[i], al = p >> 24;
+        r += al * ((p >> 16) & 0xff);
+        g += al * ((p >> 8) & 0xff);
+        b += al * (p & 0xff);
+        a += al;
+    }
+    if (a == 0) return 0;
+    auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a / 2) / a); };
+    std::uint32_t alpha = (a + static_cast<std::uint32_t>(n) / 2) / static_cast<std::uint32_t>(n);
+    return alpha << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
+}
+}  // namespace
+
+void RowShrinker::add_row_pair(const std::uint32_t* first, const std::uint32_t* second) {
+    std::uint32_t* dst = &out_.argb[static_cast<std::size_t>(out_row_) * out_.width];
+    const int pairs = w_ / 2;
+    for (int ox = 0; ox < pairs; ++ox) {
+        std::uint32_t q[4] = {first[2 * ox], first[2 * ox + 1], second ? second[2 * ox] : 0, second ? second[2 * ox + 1] : 0};
+        if (!second) {
+            dst[ox] = average(q, 2);
+        } else if (((q[0] & q[1] & q[2] & q[3]) >> 24) == 0xff) {
+            // Opaque throughout (most of any art): the plain mean, as the weighted one comes to.
+            auto mean = [&](int shift) { return (((q[0] >> shift) & 0xff) + ((q[1] >> shift) & 0xff) + ((q[2] >> shift) & 0xff) + ((q[3] >> shift) & 0xff) + 2) >> 2; };
+            dst[ox] = 0xff000000u | mean(16) << 16 | mean(8) << 8 | mean(0);
+        } else if (((q[0] | q[1] | q[2] | q[3]) >> 24) == 0) {
+            dst[ox] = 0;
+        } else {
+            dst[ox] = average(q, 4);
+        }
+    }
+    if (w_ % 2) {
+        std::uint32_t q[2] = {first[w_ - 1], second ? second[w_ - 1] : 0};
+        dst[pairs] = average(q, second ? 2 : 1);
+    }
+    ++out_row_;
+}
+
+void RowShrinker::add_row(const std::uint32_t* row) {
+    if (k_ == 2) {
+        bool last = out_row_ * 2 + 1 >= h_;  // an odd picture's last row has no partner
+        if (rows_in_block_ == 0 && !last) {
+            std::copy_n(row, w_, held_.begin());
+            rows_in_block_ = 1;
+        } else if (rows_in_block_ == 1) {
+            add_row_pair(held_.data(), row);
+            rows_in_block_ = 0;
+        } else {
+            add_row_pair(row, nullptr);
+        }
+        return;
+    }
+    const int ow = out_.width;
+    for (int ox = 0, x = 0; ox < ow; ++ox) {
+        std::uint32_t* a = &acc_[static_cast<std::size_t>(ox) * 4];
+        for (int end = std::min(x + k_, w_); x < end; ++x) {
+            std::uint32_t p = row[x], al = p >> 24;
+            if (al == 0) continue;
+            a[0] += al * ((p >> 16) & 0xff);
+            a[1] += al * ((p >> 8) & 0xff);
+            a[2] += al * (p & 0xff);
+            a[3] += al;
+        }
+    }
+    if (++rows_in_block_ == k_ || out_row_ * k_ + rows_in_block_ == h_) emit();
+}
+
+void RowShrinker::emit() {
+    const int ow = out_.width;
+    std::uint32_t* dst = &out_.argb[static_cast<std::size_t>(out_row_) * ow];
+    for (int ox = 0; ox < ow; ++ox) {
+        std::uint32_t* a = &acc_[static_cast<std::size_t>(ox) * 4];
+        if (a[3] == 0) {
+            dst[ox] = 0;
+            continue;
+        }
+        std::uint32_t n = static_cast<std::uint32_t>(rows_in_block_ * std::min(k_, w_ - ox * k_));
+        auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a[3] / 2) / a[3]); };
+        std::uint32_t alpha = (a[3] + n / 2) / n;
+        dst[ox] = alpha << 24 | ch(a[0]) << 16 | ch(a[1]) << 8 | ch(a[2]);
+        a[0] = a[1] = a[2] = a[3] = 0;
+    }
+    rows_in_block_ = 0;
+    ++out_row_;
+}
+
+Pixels shrink_whole(const Pixels& src, int k) {
+    RowShrinker s(src.width, src.height, k);
+    for (int y = 0; y < src.height; ++y) s.add_row(&src.argb[static_cast<std::size_t>(y) * src.width]);
+    return s.take();
+}
+
+bool all_opaque(const Pixels& p) {
+    std::uint32_t all = 0xff000000u;
+    for (std::uint32_t v : p.argb) all &= v;
+    return !p.empty() && (all >> 24) == 0xff;
 }
 
 }  // namespace media

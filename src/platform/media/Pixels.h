@@ -3,17 +3,46 @@
 // borders and scaling it once for the window.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace media {
 
+// An allocator that leaves new pixels as they are: a decoder writes every one of them anyway.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
 // 32-bit pixels 0xAARRGGBB with straight (not premultiplied) alpha, rows from the top.
 struct Pixels {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> argb;
+    std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>> argb;
 
     Pixels() = default;
     Pixels(int w, int h, std::uint32_t fill = 0) : width(w), height(h), argb(static_cast<std::size_t>(w) * h, fill) {}
+    // Room for w x h pixels with nothing written in them yet.
+    static Pixels unfilled(int w, int h) {
+        Pixels p;
+        p.width = w;
+        p.height = h;
+        p.argb.resize(static_cast<std::size_t>(w) * h);
+        return p;
+    }
     bool empty() const { return width <= 0 || height <= 0; }
     std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
     std::uint32_t& at(int x, int y) { return argb[static_cast<std::size_t>(y) * width + x]; }
@@ -35,5 +64,31 @@ Pixels resample(const Pixels& src, Box box, int out_w, int out_h);
 
 // The part `box` of `src`, unscaled.
 Pixels crop(const Pixels& src, Box box);
+
+// Keeps only the part `box`, moving its rows up in the same memory (no second picture).
+void crop_in_place(Pixels& p, Box box);
+
+// Shrinks a picture by a whole factor k as its rows arrive, in one pass: each output pixel averages a
+// k x k block, alpha-weighted; blocks at the right and bottom edges average the pixels they have.
+class RowShrinker {
+public:
+    RowShrinker(int width, int height, int k);
+    void add_row(const std::uint32_t* row);  // the next of the `height` rows, `width` pixels
+    Pixels take() { return std::move(out_); }
+
+private:
+    void emit();
+    void add_row_pair(const std::uint32_t* first, const std::uint32_t* second);  // k = 2
+    int w_, h_, k_, rows_in_block_ = 0, out_row_ = 0;
+    std::vector<std::uint32_t> acc_;   // premultiplied sums of the block row under way
+    std::vector<std::uint32_t> held_;  // k = 2: the first row of a pair, until the second comes
+    Pixels out_;
+};
+
+// The picture shrunk by a whole factor k (a RowShrinker over all its rows).
+Pixels shrink_whole(const Pixels& src, int k);
+
+// True when every pixel is fully opaque.
+bool all_opaque(const Pixels& p);
 
 }  // namespace media

@@ -1,8 +1,13 @@
 #pragma once
 // What a sprite's `pixels` hold once the drawing backend's decoder made it: its picture trimmed of
-// transparent borders and scaled once for the window, ready now or when a decoding thread is done.
-// Sprites made in code (make_sprite) carry the same record.
+// transparent borders and scaled once for the window (or for the one smaller size it is drawn at),
+// decoded by a pool of threads when a frame first wants it, or after the frame for art that no frame
+// drew yet (hidden art such as the transition curtain). Sprites made in code (make_sprite) carry the
+// same record.
 
+#include <atomic>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -12,27 +17,56 @@
 
 namespace media {
 
+class WorkQueue;
+
 struct SpriteImage {
-    Pixels pixels;      // the trimmed part, scaled by `scale`
-    Box trim;           // where `pixels` sit in the full sprite, source pixels
-    float scale = 1;    // stored pixels per source pixel
+    Pixels pixels;        // the trimmed part, scaled
+    Box trim;             // where `pixels` sit in the full sprite, source pixels
+    float scale = 1;      // the window's scale it was made for: stored pixels per source pixel
+    bool opaque = false;  // every stored pixel is fully opaque (drawn as a plain copy)
 };
 using SpriteImagePtr = std::shared_ptr<const SpriteImage>;
 
-struct SpriteData {
-    std::shared_future<SpriteImagePtr> image;  // null result: the file could not be decoded
-    bool from_file = true;   // the picture can be decoded again (for another window size)
-    bool resolved = false;   // the sprite's trim fields were filled in from the image
+// The size a sprite is decoded at: the whole picture at `scale` stored pixels per source pixel (0: the
+// window's scale), unless it is drawn at another size, draw_w x draw_h screen pixels for the whole
+// sprite (an icon in a smaller cell): then it is decoded at that size, never held at the full one,
+// and no frame scales it while drawing.
+struct DecodeSize {
+    float scale = 0;
+    int draw_w = 0, draw_h = 0;
 };
 
-// Trims and scales a decoded picture for drawing at `scale` stored pixels per source pixel.
-SpriteImage prepare_image(const Pixels& full, float scale);
+struct SpriteData {
+    std::shared_future<SpriteImagePtr> image;  // valid once the decode started; null result: undecodable
+    // Starts the decode (main thread); empty once started or for pictures made in code.
+    std::function<std::shared_future<SpriteImagePtr>(DecodeSize)> start;
+    std::weak_ptr<WorkQueue> queue;  // a thread waiting for the picture helps with the queue's work
+    bool from_file = true;   // the picture can be decoded again (for another window size)
+    bool resolved = false;   // the sprite's trim fields were filled in from the image
+    bool released = false;   // its texture exists and the decoded pixels were let go
+};
+
+// Trims and scales a decoded picture for drawing, reusing its memory where it can.
+SpriteImage prepare_image(Pixels full, DecodeSize size);
+inline SpriteImage prepare_image(Pixels full, float scale) { return prepare_image(std::move(full), DecodeSize{scale}); }
+
+// Decodes a PNG sprite file with libpng straight into the pixels the texture is made from, then trims
+// and scales it. nullptr (logged) when it cannot be read or is larger than the game ever draws;
+// nullptr, quietly, when `stop` turns true before it is done (the game is closing).
+SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size,
+                             const std::atomic<bool>* stop = nullptr);
+constexpr int kMaxSpriteSide = 8192;  // pixels on either side; a larger header is refused unread
 
 // A sprite made in code from its pixels, ready at once and never scaled.
 rt::SpritePtr make_sprite(std::string name, Pixels pixels);
 
-// Waits for the sprite's picture (decoded on another thread) and fills in its trim fields.
-// Main thread only. nullptr when the sprite has no picture.
+// Starts decoding the sprite's picture at `size` unless it has started already. Main thread only.
+void want(const rt::Sprite& sprite, DecodeSize size);
+void start_decode(SpriteData& data, DecodeSize size);
+
+// Waits for the sprite's picture (starting its decode if nothing asked for it yet, and helping the
+// decoding threads meanwhile) and fills in its trim fields. Main thread only. nullptr when the sprite
+// has no picture.
 SpriteImagePtr resolve_sprite(const rt::Sprite& sprite);
 
 // Drops the decoded pixels of a sprite that can be decoded again, once the backend holds a texture.

@@ -42,9 +42,32 @@ void WorkQueue::run() {
             }
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            ++running_;
         }
         job();
+        std::lock_guard lock(mutex_);
+        --running_;
     }
+}
+
+bool WorkQueue::run_one() {
+    std::function<void()> job;
+    {
+        std::lock_guard lock(mutex_);
+        if (jobs_.empty() || stopping_) return false;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++running_;
+    }
+    job();
+    std::lock_guard lock(mutex_);
+    --running_;
+    return true;
+}
+
+bool WorkQueue::idle() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.empty() && running_ == 0;
 }
 
 }  // namespace media

@@ -30,15 +30,21 @@ public:
         return fut;
     }
     int threads() const { return static_cast<int>(workers_.size()); }
+    // Runs one job that no thread has started yet on the calling thread (a thread that would
+    // otherwise only wait for the work helps with it); false when none is waiting.
+    bool run_one();
+    // No job waiting or running.
+    bool idle() const;
 
 private:
     void push(std::function<void()> job);
     void run();
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    int running_ = 0;
     std::function<void()> at_exit_;
     std::vector<std::thread> workers_;
 };

@@ -1,8 +1,8 @@
 #include "platform/sdl/Backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
+#include "platform/media/Picture.h"
+#include "platform/media/SilentAudio.h"
 #include "platform/media/Visual.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Mixer.h"
@@ -45,7 +47,8 @@ struct Backend::Impl {
     bool software = false;
     std::unique_ptr<Fonts> fonts;
     std::unique_ptr<Renderer> painter;
-    std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<Mixer> mixer;              // the sound device; none headless
+    std::unique_ptr<media::SilentAudio> silent;  // headless: sources play in frame time, unheard
     PngDecoder decoder;
     ui::InputFeed feed;
     std::function<void(rt::Engine&, ui::InputFeed&)> source;
@@ -53,6 +56,8 @@ struct Backend::Impl {
     bool drawing = false;
     bool force = true;
     bool need_present = true;
+    int frames_since_start_unwanted = 0;
+    bool trim_pending = false;  // textures were made; decode memory to hand back once decoding is done
     std::uint64_t drawn = 0;
 
     Impl(rt::Engine& e, BackendOptions o) : engine(e), options(std::move(o)) {}
@@ -65,6 +70,7 @@ struct Backend::Impl {
         if (frame) SDL_DestroyTexture(frame);
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
+        else SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy
         frame_w = w;
         frame_h = h;
         engine.screen() = rt::Screen{w, h};
@@ -87,7 +93,6 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     Impl& m = *impl_;
     if (m.options.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         // The software renderer writes straight into the window's pixels; no GL in between.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
@@ -97,7 +102,9 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
-    IMG_Init(IMG_INIT_PNG);
+    // Large decode buffers are mapped apart and go back to the system when freed, rather than staying
+    // in the allocator's free lists after a scene's sprites are uploaded.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (TTF_Init() != 0) rt::log(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -106,7 +113,6 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     if (!m.window) {
         std::string why = SDL_GetError();
         TTF_Quit();
-        IMG_Quit();
         SDL_Quit();
         throw std::runtime_error("SDL cannot open a window: " + why);
     }
@@ -121,7 +127,6 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
         std::string why = SDL_GetError();
         SDL_DestroyWindow(m.window);
         TTF_Quit();
-        IMG_Quit();
         SDL_Quit();
         throw std::runtime_error("SDL cannot make a renderer: " + why);
     }
@@ -131,17 +136,22 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     rt::Resources& res = engine.resources();
     m.fonts = std::make_unique<Fonts>(font_file(res, "Fonts/Andika-Regular", "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
                                       font_file(res, "Fonts/Andika-Bold", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));
-    auto refetch = [&res](const rt::Sprite& s, float scale) -> media::SpriteImagePtr {
+    auto refetch = [&res](const rt::Sprite& s, media::DecodeSize size) -> media::SpriteImagePtr {
         auto file = res.file(s.path, ".png");
-        return file ? PngDecoder::decode_now(*file, s.path, scale) : nullptr;
+        return file ? PngDecoder::decode_now(*file, s.path, size) : nullptr;
     };
     m.painter = std::make_unique<Renderer>(m.renderer, *m.fonts, refetch);
     m.update_size();
     res.set_decoder(m.decoder.decoder());  // drops sprites decoded by the header-only reader
 
-    m.mixer = std::make_unique<Mixer>();
     media::set_graphics(m.painter.get());
-    media::set_audio(m.mixer.get());
+    if (m.options.headless) {
+        m.silent = std::make_unique<media::SilentAudio>();
+        media::set_audio(m.silent.get());
+    } else {
+        m.mixer = std::make_unique<Mixer>();
+        media::set_audio(m.mixer.get());
+    }
     engine.set_backend(this);
 }
 
@@ -149,17 +159,17 @@ Backend::~Backend() {
     Impl& m = *impl_;
     if (m.engine.backend() == this) m.engine.set_backend(nullptr);
     if (media::graphics() == m.painter.get()) media::set_graphics(nullptr);
-    if (media::audio() == m.mixer.get()) media::set_audio(nullptr);
+    if (media::audio() == m.mixer.get() || media::audio() == m.silent.get()) media::set_audio(nullptr);
     m.engine.resources().set_decoder(rt::read_png_header);
     m.decoder.stop();
     m.mixer.reset();
+    m.silent.reset();
     m.painter.reset();
     m.fonts.reset();
     if (m.frame) SDL_DestroyTexture(m.frame);
     SDL_DestroyRenderer(m.renderer);
     SDL_DestroyWindow(m.window);
     TTF_Quit();
-    IMG_Quit();
     SDL_Quit();
 }
 
@@ -170,6 +180,8 @@ bool Backend::software_renderer() const { return impl_->software; }
 bool Backend::audio_open() const { return impl_->mixer && impl_->mixer->open(); }
 std::uint64_t Backend::frames_drawn() const { return impl_->drawn; }
 void Backend::force_redraw() { impl_->force = true; }
+bool Backend::decoding() const { return !impl_->decoder.idle() || impl_->decoder.any_unwanted(); }
+std::size_t Backend::texture_bytes() const { return impl_->painter->texture_bytes(); }
 
 std::string Backend::renderer_name() const {
     SDL_RendererInfo info{};
@@ -249,14 +261,17 @@ void Backend::draw(rt::Engine& engine) {
     engine.clear_dirty();
     m.force = false;
     ++m.drawn;
+    m.painter->want_sprites(engine);  // every sprite of the frame decodes at once, on the decoding threads
     SDL_SetRenderTarget(m.renderer, m.frame);
     m.painter->begin_frame(true, m.frame_h, engine.frame_count());
     rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
-    m.painter->fill_rect(canvas, {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1});
+    m.painter->begin_canvas(canvas, {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1});
     m.painter->push_clip(canvas);
     media::draw_scene(engine, *m.painter);
+    m.painter->settle_canvas();
     m.painter->pop_clip();
-    // Everything outside the canvas is the letterbox's, drawn in this one place.
+    // Everything outside the canvas is the letterbox's, drawn in this one place after the scene (which
+    // names the background the bars show); nothing else of the window is cleared.
     m.painter->draw_letterbox(canvas, m.frame_w, {kLetterbox.r / 255.0f, kLetterbox.g / 255.0f, kLetterbox.b / 255.0f, 1});
     SDL_RenderFlush(m.renderer);
     // The immediate drawing pass follows on the same frame, over the whole window.
@@ -266,14 +281,29 @@ void Backend::end_draw(rt::Engine&) {}
 
 void Backend::present(rt::Engine&) {
     Impl& m = *impl_;
-    if (!(m.drawing || m.need_present) || !m.frame) return;
-    SDL_SetRenderTarget(m.renderer, nullptr);
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
-    SDL_RenderPresent(m.renderer);
-    m.need_present = false;
-    m.drawing = false;
+    bool drew = m.drawing;
+    if ((m.drawing || m.need_present) && m.frame) {
+        // The frame covers the whole window: copied as it is, over nothing cleared.
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+        SDL_RenderPresent(m.renderer);
+        m.need_present = false;
+        m.drawing = false;
+    }
+    // Art that no frame has drawn yet (hidden until later) decodes off the main thread once the
+    // screen is still (a frame with nothing to redraw) or a quarter of a second after it was loaded,
+    // so it never competes with a scene's first frames. Once a scene's sprites are all textures, the
+    // memory their decoding took goes back to the system.
+    bool still = !drew;
+    if (++m.frames_since_start_unwanted >= 6 || still) {
+        m.frames_since_start_unwanted = 0;
+        m.decoder.start_unwanted();
+    }
+    if (m.painter->take_textures_made() > 0) m.trim_pending = true;
+    if (m.trim_pending && m.decoder.idle()) {
+        m.trim_pending = false;
+        malloc_trim(0);
+    }
 }
 
 bool Backend::read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
@@ -290,6 +320,30 @@ bool Backend::read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& h
     }
     width = m.frame_w;
     height = m.frame_h;
+    return true;
+}
+
+bool Backend::read_canvas_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    Impl& m = *impl_;
+    if (!m.frame) return false;
+    rt::Rect c = m.engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
+    int x0 = std::max(0, static_cast<int>(std::lround(c.x))), y0 = std::max(0, static_cast<int>(std::lround(m.frame_h - (c.y + c.h))));
+    SDL_Rect area{x0, y0, std::min(m.frame_w - x0, static_cast<int>(std::lround(c.w))), std::min(m.frame_h - y0, static_cast<int>(std::lround(c.h)))};
+    if (area.w <= 0 || area.h <= 0) return false;
+    // Read as the frame stores it (no conversion while the frame waits), then scaled to the reference size.
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(area.w) * area.h);
+    SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    int rc = SDL_RenderReadPixels(m.renderer, &area, SDL_PIXELFORMAT_ARGB8888, argb.data(), area.w * 4);
+    SDL_SetRenderTarget(m.renderer, before);
+    if (rc != 0) {
+        rt::log(std::string("render: cannot read the game's picture: ") + SDL_GetError());
+        return false;
+    }
+    media::Picture p = media::rgb_picture(argb.data(), area.w, area.h, static_cast<int>(rt::kCanvasWidth), static_cast<int>(rt::kCanvasHeight));
+    rgb = std::move(p.rgb);
+    width = p.width;
+    height = p.height;
     return true;
 }
 

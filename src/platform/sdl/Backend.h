@@ -2,8 +2,8 @@
 // The SDL2 backend: a portrait window showing the 1080 x 1920 canvas scaled uniformly and letterboxed,
 // the renderer (accelerated, or software when none is available), mouse and touch as one pointer,
 // Escape and the phone's back key as the back key, the audio device, and the PNG decoder of the
-// resources. Headless, it runs on SDL's offscreen video driver with the software renderer and the
-// dummy audio driver, so tests draw real pixels.
+// resources. Headless, it runs on SDL's offscreen video driver with the software renderer, so tests
+// draw real pixels, and opens no sound device: sources play unheard, in frame time.
 //
 // Frames in which nothing visible changed (the engine is not dirty) are neither drawn nor presented.
 
@@ -50,6 +50,9 @@ public:
     // For benchmarks: the sprites' own textures copied straight into the frame, one plain copy each
     // (screen pixels, y up), with no scene around them: the floor under a drawn frame.
     void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items);
+    // For benchmarks: sprites are still being decoded; the decoded size of the textures alive, bytes.
+    bool decoding() const;
+    std::size_t texture_bytes() const;
 
     void poll_input(rt::Engine&, rt::Input&) override;
     void dispatch_ui(rt::Engine&) override;
@@ -57,6 +60,7 @@ public:
     void end_draw(rt::Engine&) override;
     void present(rt::Engine&) override;
     bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
+    bool read_canvas_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
 
 private:
     struct Impl;

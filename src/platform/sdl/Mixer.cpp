@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 
@@ -10,29 +11,65 @@ namespace sdl {
 
 namespace {
 constexpr int kChannels = 32;
-}
+
+// SDL_mixer, loaded when a sound device opens rather than with the program: it brings a dozen codec
+// and sound-server libraries that a run without sound never needs and would wait for at start.
+struct MixerLibrary {
+    void* handle = nullptr;
+    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+    void (*CloseAudio)() = nullptr;
+    int (*AllocateChannels)(int) = nullptr;
+    int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+    void (*FreeChunk)(Mix_Chunk*) = nullptr;
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int (*HaltChannel)(int) = nullptr;
+    int (*Volume)(int, int) = nullptr;
+    int (*Playing)(int) = nullptr;
+
+    bool load() {
+        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+            if ((handle = SDL_LoadObject(name))) break;
+        if (!handle) return false;
+        auto get = [this](auto& f, const char* name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(SDL_LoadFunction(handle, name));
+            return f != nullptr;
+        };
+        return get(OpenAudio, "Mix_OpenAudio") && get(CloseAudio, "Mix_CloseAudio") &&
+               get(AllocateChannels, "Mix_AllocateChannels") && get(QuerySpec, "Mix_QuerySpec") &&
+               get(LoadWAV_RW, "Mix_LoadWAV_RW") && get(FreeChunk, "Mix_FreeChunk") &&
+               get(PlayChannelTimed, "Mix_PlayChannelTimed") && get(HaltChannel, "Mix_HaltChannel") &&
+               get(Volume, "Mix_Volume") && get(Playing, "Mix_Playing");
+    }
+};
+MixerLibrary mix;
+}  // namespace
 
 Mixer::Mixer() {
+    if (!mix.handle && !mix.load()) {
+        rt::log(std::string("audio: cannot load SDL_mixer: ") + SDL_GetError());
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         rt::log(std::string("audio: no audio device: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        rt::log(std::string("audio: cannot open the mixer: ") + Mix_GetError());
+    if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        rt::log(std::string("audio: cannot open the mixer: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix.AllocateChannels(kChannels);
     channel_voice_.assign(kChannels, 0);
     open_ = true;
 }
 
 Mixer::~Mixer() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix.HaltChannel(-1);
     for (auto& c : clips_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+        if (c.chunk) mix.FreeChunk(c.chunk);
+    mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -40,14 +77,14 @@ int Mixer::load_clip(const std::filesystem::path& file) {
     if (!open_) return -1;
     std::string key = file.string();
     if (auto it = by_file_.find(key); it != by_file_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+    Mix_Chunk* chunk = mix.LoadWAV_RW(SDL_RWFromFile(key.c_str(), "rb"), 1);
     int id = -1;
     if (!chunk) {
-        rt::log("audio: cannot read " + key + ": " + Mix_GetError());
+        rt::log("audio: cannot read " + key + ": " + SDL_GetError());
     } else {
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&freq, &format, &channels);
+        mix.QuerySpec(&freq, &format, &channels);
         double bytes_per_second = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
         clips_.push_back({chunk, bytes_per_second > 0 ? chunk->alen / bytes_per_second : 0});
         id = static_cast<int>(clips_.size()) - 1;
@@ -62,9 +99,9 @@ double Mixer::clip_seconds(int clip) const {
 
 int Mixer::play(int clip, float volume, bool loop) {
     if (!open_ || clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
-    int ch = Mix_PlayChannel(-1, clips_[clip].chunk, loop ? -1 : 0);
+    int ch = mix.PlayChannelTimed(-1, clips_[clip].chunk, loop ? -1 : 0, -1);
     if (ch < 0 || ch >= kChannels) return -1;  // every channel busy
-    Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    mix.Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
     int voice = next_voice_++;
     channel_voice_[ch] = voice;
     return voice;
@@ -78,19 +115,19 @@ int Mixer::channel_of(int voice) const {
 
 void Mixer::set_volume(int voice, float volume) {
     int ch = channel_of(voice);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (ch >= 0) mix.Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 void Mixer::stop(int voice) {
     int ch = channel_of(voice);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    mix.HaltChannel(ch);
     channel_voice_[ch] = 0;
 }
 
 bool Mixer::playing(int voice) const {
     int ch = channel_of(voice);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix.Playing(ch);
 }
 
 }  // namespace sdl

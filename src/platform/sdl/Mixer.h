@@ -1,5 +1,6 @@
 #pragma once
-// The audio device over SDL2_mixer: clips decoded whole, played on mixing channels.
+// The audio device over SDL2_mixer (loaded when the device opens): clips decoded whole, played on
+// mixing channels.
 
 #include <SDL_mixer.h>
 

@@ -1,54 +1,58 @@
 #include "platform/sdl/PngDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
-
-#include "platform/core/Log.h"
+#include <algorithm>
 
 namespace sdl {
 
 PngDecoder::PngDecoder()
-    // SDL keeps an error text per thread; these threads are not SDL's, so they free it themselves.
-    : queue_(std::make_shared<media::WorkQueue>(0, [] { SDL_TLSCleanup(); })), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
+    : queue_(std::make_shared<media::WorkQueue>()), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
 
-media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, float scale) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* raw = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!raw) {
-        rt::log("resources: cannot decode sprite " + path + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) {
-        rt::log("resources: cannot convert sprite " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
-    media::Pixels px(s->w, s->h);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&px.argb[static_cast<std::size_t>(y) * s->w], static_cast<const char*>(s->pixels) + y * s->pitch,
-                    static_cast<std::size_t>(s->w) * 4);
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
-    return std::make_shared<media::SpriteImage>(media::prepare_image(px, scale));
+media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
+                                             const std::atomic<bool>* stop) {
+    return media::decode_sprite(file, path, size, stop);
 }
 
 rt::Resources::Decoder PngDecoder::decoder() {
-    auto queue = queue_;
+    std::weak_ptr<media::WorkQueue> queue = queue_;
     auto scale = scale_;
-    return [queue, scale](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<rt::Sprite> {
+    auto unwanted = unwanted_;
+    auto stopping = stopping_;
+    return [queue, scale, unwanted, stopping](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<rt::Sprite> {
         auto sprite = rt::read_png_header(file, path);
         if (!sprite) return nullptr;  // not a PNG at all
         auto data = std::make_shared<media::SpriteData>();
-        float k = scale->load();
-        data->image = queue->submit([file, path, k] { return decode_now(file, path, k); });
+        data->queue = queue;
+        data->start = [queue, scale, stopping, file, path](media::DecodeSize size) {
+            if (size.scale <= 0) size.scale = scale->load();
+            if (auto q = queue.lock())
+                return q->submit([file, path, size, stopping] { return decode_now(file, path, size, stopping.get()); });
+            std::promise<media::SpriteImagePtr> none;  // the backend is gone: nothing to decode with
+            none.set_value(nullptr);
+            return none.get_future().share();
+        };
         sprite->pixels = data;
+        std::lock_guard lock(unwanted->mutex);
+        unwanted->sprites.push_back(data);
         return sprite;
     };
+}
+
+bool PngDecoder::any_unwanted() const {
+    std::lock_guard lock(unwanted_->mutex);
+    return std::any_of(unwanted_->sprites.begin(), unwanted_->sprites.end(), [](auto& w) {
+        auto data = w.lock();
+        return data && data->start;
+    });
+}
+
+void PngDecoder::start_unwanted() {
+    std::vector<std::weak_ptr<media::SpriteData>> list;
+    {
+        std::lock_guard lock(unwanted_->mutex);
+        list.swap(unwanted_->sprites);
+    }
+    for (auto& w : list)
+        if (auto data = w.lock()) media::start_decode(*data, {});
 }
 
 }  // namespace sdl

@@ -1,12 +1,15 @@
 #pragma once
-// Decodes PNG sprites with SDL_image on a pool of threads: the resources get the sprite at once (its
-// size from the file's header) and its picture, trimmed and scaled for the window, when a thread is
-// done with it. Textures are made later, on the main thread, when the sprite is first drawn.
+// The resources' sprite decoder: a sprite comes back at once (its size from the file's header); its
+// picture is decoded with libpng on a pool of threads, trimmed and scaled for the window, when a frame
+// first wants it, or after a frame for the sprites that no frame asked for yet (hidden art). Textures
+// are made on the main thread when a sprite is first drawn.
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/core/Resources.h"
 #include "platform/media/SpriteData.h"
@@ -17,20 +20,39 @@ namespace sdl {
 class PngDecoder {
 public:
     PngDecoder();
-    // The decoder to install into the resources (it keeps the thread pool alive).
+    // The decoder to install into the resources.
     rt::Resources::Decoder decoder();
     // Scale for sprites decoded from now on: stored pixels per source pixel.
     void set_scale(float s) { scale_->store(s); }
     float scale() const { return scale_->load(); }
-    // Ends the decoding threads (once the resources no longer hold the decoder).
-    void stop() { queue_.reset(); }
+    // Ends the decoding threads (once the resources no longer hold the decoder); decodes under way
+    // give up at their next row rather than keep the game from closing.
+    void stop() {
+        stopping_->store(true);
+        queue_.reset();
+    }
+
+    // Starts decoding, off the main thread, every sprite loaded so far that no frame wanted yet, so
+    // that art shown later (the curtain) is ready before it is needed. Main thread, after a frame.
+    void start_unwanted();
+    // Nothing waits to be decoded or is being decoded.
+    bool idle() const { return !queue_ || queue_->idle(); }
+    // Sprites loaded whose decode has not started.
+    bool any_unwanted() const;
 
     // Decodes a file now, on this thread; nullptr (logged) when it cannot be read.
-    static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, float scale);
+    static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
+                                            const std::atomic<bool>* stop = nullptr);
 
 private:
+    struct Unwanted {
+        std::mutex mutex;
+        std::vector<std::weak_ptr<media::SpriteData>> sprites;  // loaded, decode not started
+    };
     std::shared_ptr<media::WorkQueue> queue_;
     std::shared_ptr<std::atomic<float>> scale_;
+    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<Unwanted> unwanted_ = std::make_shared<Unwanted>();
 };
 
 }  // namespace sdl

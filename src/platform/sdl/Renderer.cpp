@@ -19,18 +19,46 @@ struct Renderer::Texture {
     int generation = 0;
     int w = 0, h = 0;
     media::Box trim;
+    bool opaque = false;
+    bool reduced = false;  // made smaller than the window's scale, for the size it was first drawn at
     // A sprite drawn again and again at another size than its texture (an icon in a smaller cell)
-    // gets a second texture made once at that size, so no frame scales it while drawing.
-    media::SpriteImagePtr source;   // kept for making that texture
+    // gets a second texture decoded once at that size, so no frame scales it while drawing.
     SDL_Texture* sized = nullptr;
     int sized_w = 0, sized_h = 0;
     int asked_w = 0, asked_h = 0, asked_times = 0;
+    std::shared_ptr<std::size_t> bytes_in_use;  // the renderer's count, less this texture's when it goes
+    std::size_t bytes = 0;
     ~Texture() {
+        if (bytes_in_use) *bytes_in_use -= bytes;
         if (owner.expired()) return;
         if (tex) SDL_DestroyTexture(tex);
         if (sized) SDL_DestroyTexture(sized);
     }
 };
+
+namespace {
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+// Asks for every sprite a scene draw would draw, with its size, and draws nothing.
+class Wanting : public media::Graphics {
+public:
+    explicit Wanting(media::Graphics& real) : real_(real) {}
+    bool drawing() const override { return true; }
+    void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override {
+        if (tint.a > 0 && dst.w > 0 && dst.h > 0)
+            media::want(sprite, {0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
+    }
+    void fill_rect(rt::Rect, rt::Color) override {}
+    void push_clip(rt::Rect) override {}
+    void pop_clip() override {}
+    media::FontMetrics font_metrics(int px, bool bold) override { return real_.font_metrics(px, bold); }
+    float text_width(std::string_view utf8, int px, bool bold) override { return real_.text_width(utf8, px, bold); }
+    void draw_text(std::string_view, int, bool, rt::Vec2, rt::Color) override {}
+
+private:
+    media::Graphics& real_;
+};
+}  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch) : r_(r), fonts_(fonts), refetch_(std::move(refetch)) {}
 Renderer::~Renderer() { forget_letterbox(); }
@@ -40,6 +68,7 @@ void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame)
     screen_h_ = screen_height;
     frame_ = frame;
     clips_.clear();
+    canvas_.reset();
     SDL_RenderSetClipRect(r_, nullptr);
     if (drawing) {
         fonts_.trim(frame);
@@ -53,96 +82,172 @@ void Renderer::set_scale(float scale) {
     ++generation_;
 }
 
-Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite) {
+void Renderer::want_sprites(const rt::Engine& engine) {
+    Wanting wanting(*this);
+    media::draw_scene(engine, wanting);
+}
+
+void Renderer::begin_canvas(rt::Rect canvas, rt::Color under) {
+    canvas_ = canvas;
+    canvas_colour_ = under;
+}
+
+void Renderer::settle_canvas() { settle_canvas_for(nullptr); }
+
+void Renderer::settle_canvas_for(const SDL_FRect* opaque_cover) {
+    if (!canvas_) return;
+    SDL_FRect c = to_sdl(*canvas_);
+    canvas_.reset();
+    if (opaque_cover && opaque_cover->x <= c.x + 0.5f && opaque_cover->y <= c.y + 0.5f &&
+        opaque_cover->x + opaque_cover->w >= c.x + c.w - 0.5f && opaque_cover->y + opaque_cover->h >= c.y + c.h - 0.5f)
+        return;  // the background hides it whole
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, channel(canvas_colour_.r), channel(canvas_colour_.g), channel(canvas_colour_.b), 255);
+    SDL_RenderFillRectF(r_, &c);
+}
+
+SDL_Texture* Renderer::upload(const media::Pixels& px, const std::string& path) {
+    SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+    if (!tex) {
+        rt::log("render: cannot make a texture for " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, px.argb.data(), px.width * 4);
+    ++textures_made_;
+    *bytes_in_use_ += px.argb.size() * 4;
+    return tex;
+}
+
+Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst) {
     auto* t = static_cast<Texture*>(sprite.texture.get());
     auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
     bool redecodable = !data || data->from_file;
     bool mine = t && t->owner_id == life_.get() && !t->owner.expired();
     if (mine && (t->generation == generation_ || !redecodable)) return t;
-    bool released = data && !data->image.valid();
-    media::SpriteImagePtr img = media::resolve_sprite(sprite);
+    media::DecodeSize size{scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+    if (data) media::want(sprite, size);
+    media::SpriteImagePtr img = data && !data->released ? media::resolve_sprite(sprite) : nullptr;
     // Loaded before this backend, released after upload, or made for another window size: decode
     // again. A picture that failed to decode is not tried again.
-    if (redecodable && (!data || released || (img && std::fabs(img->scale - scale_) > 0.006f)))
-        img = refetch_(sprite, scale_);
+    if (redecodable && (!data || data->released || (img && std::fabs(img->scale - scale_) > 0.006f)))
+        img = refetch_(sprite, size);
     auto fresh = std::make_shared<Texture>();
     fresh->owner = life_;
     fresh->owner_id = life_.get();
     fresh->generation = generation_;
-    if (img && !img->pixels.empty()) {
-        fresh->source = img;
-        fresh->w = img->pixels.width;
-        fresh->h = img->pixels.height;
-        fresh->trim = img->trim;
-        fresh->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, fresh->w, fresh->h);
-        if (fresh->tex) {
-            SDL_UpdateTexture(fresh->tex, nullptr, img->pixels.argb.data(), fresh->w * 4);
-            SDL_SetTextureBlendMode(fresh->tex, SDL_BLENDMODE_BLEND);
-        } else {
-            rt::log("render: cannot make a texture for " + sprite.path + ": " + SDL_GetError());
-        }
-    }
+    fresh->bytes_in_use = bytes_in_use_;
+    take_picture(*fresh, img, sprite.path);
     sprite.texture = fresh;
     media::release_pixels(sprite);
     return fresh.get();
 }
 
+void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    *bytes_in_use_ -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
+    t.bytes -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
+    t.tex = nullptr;
+    if (!img || img->pixels.empty()) return;
+    t.w = img->pixels.width;
+    t.h = img->pixels.height;
+    t.trim = img->trim;
+    t.opaque = img->opaque;
+    t.reduced = t.w + 1.5f < img->trim.w * scale_ || t.h + 1.5f < img->trim.h * scale_;
+    t.tex = upload(img->pixels, path);
+    if (t.tex) t.bytes += img->pixels.argb.size() * 4;
+}
+
 void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {
     if (!drawing_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || sprite.width <= 0 || sprite.height <= 0) return;
-    Texture* t = texture_for(sprite);
+    Texture* t = texture_for(sprite, dst);
     if (!t || !t->tex) return;
     // The trimmed part, placed where it sits in the full sprite.
     float sx = dst.w / sprite.width, sy = dst.h / sprite.height;
     float top = dst.y + dst.h - t->trim.y * sy;
     rt::Rect part{dst.x + t->trim.x * sx, top - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy};
     SDL_FRect f = to_sdl(part);
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    // Made small for its first draw and now drawn larger (a sparkle that grows): made again at the
+    // window's scale, once, rather than blurred up from the small one.
+    if (t->reduced && (f.w > t->w + 1.5f || f.h > t->h + 1.5f)) {
+        take_picture(*t, refetch_(sprite, {scale_}), sprite.path);
+        t->reduced = false;
+        if (!t->tex) return;
+        float top2 = dst.y + dst.h - t->trim.y * sy;
+        f = to_sdl({dst.x + t->trim.x * sx, top2 - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy});
+    }
+    // An opaque picture drawn untinted is a plain copy: no blending, and it hides what is under it.
+    bool plain = t->opaque && channel(tint.a) == 255;
+    auto prepare = [&](SDL_Texture* tex) {
+        SDL_SetTextureColorMod(tex, channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(tex, channel(tint.a));
+        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    };
     auto copy = [&](SDL_Texture* tex, int w, int h) {
-        SDL_SetTextureColorMod(tex, ch(tint.r), ch(tint.g), ch(tint.b));
-        SDL_SetTextureAlphaMod(tex, ch(tint.a));
         SDL_Rect d{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)), w, h};
+        SDL_FRect cover{float(d.x), float(d.y), float(w), float(h)};
+        settle_canvas_for(plain && clips_.size() <= 1 ? &cover : nullptr);
+        prepare(tex);
         SDL_RenderCopy(r_, tex, nullptr, &d);
     };
     if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return copy(t->tex, t->w, t->h);
     int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
     if (t->sized && w == t->sized_w && h == t->sized_h) return copy(t->sized, w, h);
-    // The third draw in a row at one size makes the texture for it; sizes that keep changing
-    // (an animation) are scaled while drawing.
+    // The third draw in a row at one size decodes the picture again at that size; sizes that keep
+    // changing (an animation) are scaled while drawing.
     if (w == t->asked_w && h == t->asked_h) ++t->asked_times;
     else t->asked_w = w, t->asked_h = h, t->asked_times = 1;
-    if (t->asked_times >= 3 && t->source && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
-        const media::Pixels& px = t->source->pixels;
-        media::Pixels sized = media::resample(px, {0, 0, px.width, px.height}, w, h);
-        SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (tex) {
-            SDL_UpdateTexture(tex, nullptr, sized.argb.data(), w * 4);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            if (t->sized) SDL_DestroyTexture(t->sized);
+    if (t->asked_times == 3) {
+        if (SDL_Texture* tex = sized_texture(sprite, dst, w, h)) {
+            if (t->sized) {
+                SDL_DestroyTexture(t->sized);
+                std::size_t old = static_cast<std::size_t>(t->sized_w) * t->sized_h * 4;
+                *bytes_in_use_ -= old;
+                t->bytes -= old;
+            }
+            t->bytes += static_cast<std::size_t>(w) * h * 4;
             t->sized = tex;
             t->sized_w = w;
             t->sized_h = h;
             return copy(tex, w, h);
         }
     }
-    SDL_SetTextureColorMod(t->tex, ch(tint.r), ch(tint.g), ch(tint.b));
-    SDL_SetTextureAlphaMod(t->tex, ch(tint.a));
+    settle_canvas_for(nullptr);
+    prepare(t->tex);
     SDL_RenderCopyF(r_, t->tex, nullptr, &f);
 }
 
+SDL_Texture* Renderer::sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
+    if (data && !data->from_file) {
+        // Made in code: its pixels stay, and are scaled from.
+        media::SpriteImagePtr src = media::resolve_sprite(sprite);
+        if (!src || src->pixels.empty()) return nullptr;
+        const media::Pixels& px = src->pixels;
+        return upload(media::resample(px, {0, 0, px.width, px.height}, w, h), sprite.path);
+    }
+    media::SpriteImagePtr img =
+        refetch_(sprite, {scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
+    if (!img || img->pixels.width != w || img->pixels.height != h) return nullptr;
+    return upload(img->pixels, sprite.path);
+}
+
 void Renderer::copy_plain(const rt::Sprite& sprite, rt::Rect dst) {
-    Texture* t = texture_for(sprite);
+    Texture* t = texture_for(sprite, dst);
     if (!t || !t->tex) return;
     SDL_FRect f = to_sdl(dst);
     SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), t->w, t->h};
+    SDL_SetTextureBlendMode(t->tex, t->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(r_, t->tex, nullptr, &d);
 }
 
 void Renderer::fill_rect(rt::Rect dst, rt::Color c) {
     if (!drawing_ || c.a <= 0) return;
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, ch(c.r), ch(c.g), ch(c.b), ch(c.a));
+    bool opaque = channel(c.a) == 255;
     SDL_FRect f = to_sdl(dst);
+    settle_canvas_for(opaque && clips_.size() <= 1 ? &f : nullptr);
+    SDL_SetRenderDrawBlendMode(r_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
     SDL_RenderFillRectF(r_, &f);
 }
 
@@ -190,9 +295,12 @@ void Renderer::draw_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
     if (y0 > 0) bars.push_back({0, screen_h_ - y0, screen_w, y0});
     if (y1 < screen_h_) bars.push_back({0, 0, screen_w, screen_h_ - y1});
     if (bars.empty()) return;
-    bool same = bars_.tex && bars_.backdrop == backdrop_ && bars_.generation == generation_ && bars_.w == screen_w &&
-                bars_.h == screen_h_ && bars_.canvas == canvas;
-    if (!same) make_letterbox(canvas, screen_w, flat);
+    // Made again for another backdrop, window or picture of the backdrop (decoded anew at another size).
+    Texture* t = backdrop_ ? texture_for(*backdrop_, canvas) : nullptr;
+    SDL_Texture* source = t ? t->tex : nullptr;
+    bool same = bars_.tex && bars_.backdrop == backdrop_ && bars_.source == source && bars_.generation == generation_ &&
+                bars_.w == screen_w && bars_.h == screen_h_ && bars_.canvas == canvas;
+    if (!same) make_letterbox(canvas, screen_w, flat, t);
     SDL_RenderSetClipRect(r_, nullptr);
     for (const SDL_Rect& b : bars) {
         if (bars_.tex) {
@@ -209,9 +317,10 @@ void Renderer::draw_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
 
 // The backdrop is laid edge to edge away from the canvas, every other copy mirrored, so the picture
 // runs on across each edge of the canvas as in a mirror; the veil keeps the bars quieter than the game.
-void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
+void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Texture* t) {
     forget_letterbox();
     bars_.backdrop = backdrop_;
+    bars_.source = t ? t->tex : nullptr;
     bars_.generation = generation_;
     bars_.w = screen_w;
     bars_.h = screen_h_;
@@ -221,6 +330,7 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
         rt::log(std::string("render: cannot make the letterbox picture, the bars stay plain: ") + SDL_GetError());
         return;
     }
+    SDL_SetTextureBlendMode(bars_.tex, SDL_BLENDMODE_NONE);  // opaque: copied plainly into the bars
     SDL_Texture* target = SDL_GetRenderTarget(r_);
     SDL_SetRenderTarget(r_, bars_.tex);
     SDL_RenderSetClipRect(r_, nullptr);
@@ -228,7 +338,6 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, ch(flat.r), ch(flat.g), ch(flat.b), 255);
     SDL_RenderClear(r_);
-    Texture* t = backdrop_ ? texture_for(*backdrop_) : nullptr;
     if (t && t->tex && canvas.w > 0 && canvas.h > 0) {
         const rt::Sprite& s = *backdrop_;
         SDL_SetTextureColorMod(t->tex, 255, 255, 255);
@@ -280,9 +389,9 @@ void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_
     if (!drawing_ || utf8.empty() || c.a <= 0) return;
     const Fonts::Text* t = fonts_.text(r_, utf8, px, bold, frame_);
     if (!t || !t->texture) return;
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    SDL_SetTextureColorMod(t->texture, ch(c.r), ch(c.g), ch(c.b));
-    SDL_SetTextureAlphaMod(t->texture, ch(c.a));
+    settle_canvas_for(nullptr);
+    SDL_SetTextureColorMod(t->texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t->texture, channel(c.a));
     SDL_Rect d{static_cast<int>(std::lround(top_left.x)), static_cast<int>(std::lround(screen_h_ - top_left.y)), t->w, t->h};
     SDL_RenderCopy(r_, t->texture, nullptr, &d);
 }

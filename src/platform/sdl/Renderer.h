@@ -1,6 +1,7 @@
 #pragma once
 // The drawing calls of the controls over an SDL renderer: sprites as textures made on first draw
-// from their decoded pictures, filled rectangles, clipping and text. Screen pixels, y up.
+// from their decoded pictures (opaque ones copied plainly, without blending), filled rectangles,
+// clipping and text. Screen pixels, y up.
 
 #include <SDL.h>
 
@@ -8,8 +9,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/media/Graphics.h"
 #include "platform/media/SpriteData.h"
 #include "platform/sdl/Fonts.h"
@@ -18,8 +21,8 @@ namespace sdl {
 
 class Renderer : public media::Graphics {
 public:
-    // `refetch` finds a sprite's file again when its picture must be decoded anew.
-    using Refetch = std::function<media::SpriteImagePtr(const rt::Sprite&, float scale)>;
+    // `refetch` decodes a sprite's file anew, now, at the size asked for.
+    using Refetch = std::function<media::SpriteImagePtr(const rt::Sprite&, media::DecodeSize)>;
     Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch);
     ~Renderer() override;
 
@@ -29,6 +32,20 @@ public:
 
     // The sprite's texture copied into `dst` as it is, for measuring the floor under drawing.
     void copy_plain(const rt::Sprite& sprite, rt::Rect dst);
+
+    // Starts decoding, on the decoding threads, every sprite the scene is about to draw, at the size
+    // it is drawn at; the frame then waits only for the slowest one.
+    void want_sprites(const rt::Engine& engine);
+
+    // The canvas's own colour under the scene, filled only if the scene's first drawing does not
+    // cover the whole canvas with an opaque sprite (a background). Call before drawing the scene,
+    // and settle_canvas() after it.
+    void begin_canvas(rt::Rect canvas, rt::Color under);
+    void settle_canvas();
+    // Textures made since the last call.
+    int take_textures_made() { return std::exchange(textures_made_, 0); }
+    // The decoded size of the sprites' textures alive now, bytes.
+    std::size_t texture_bytes() const { return *bytes_in_use_; }
 
     bool drawing() const override { return drawing_; }
     void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override;
@@ -49,10 +66,14 @@ public:
 
 private:
     struct Texture;
-    Texture* texture_for(const rt::Sprite& sprite);
+    Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
+    SDL_Texture* upload(const media::Pixels& px, const std::string& path);
+    void take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path);  // replaces its texture
+    SDL_Texture* sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h);
+    void settle_canvas_for(const SDL_FRect* opaque_cover);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
     void apply_clip();
-    void make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat);
+    void make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Texture* backdrop);
 
     SDL_Renderer* r_;
     Fonts& fonts_;
@@ -64,11 +85,16 @@ private:
     int screen_h_ = 0;
     std::uint64_t frame_ = 0;
     std::vector<rt::Rect> clips_;
+    std::optional<rt::Rect> canvas_;   // the canvas still to be filled with canvas_colour_
+    rt::Color canvas_colour_{};
+    int textures_made_ = 0;
+    std::shared_ptr<std::size_t> bytes_in_use_ = std::make_shared<std::size_t>(0);
 
     rt::SpritePtr backdrop_;               // set by this frame's drawing
     struct Letterbox {
         SDL_Texture* tex = nullptr;        // the whole screen, of which the bars are copied
         rt::SpritePtr backdrop;
+        SDL_Texture* source = nullptr;     // the backdrop's texture it was made from
         int generation = -1, w = 0, h = 0;
         rt::Rect canvas{};
     } bars_;

@@ -62,3 +62,17 @@ TEST(Resources, PreloadDecodesOnSeveralThreadsIntoTheCache) {
     EXPECT_EQ(res.sprite("Sprites/E_rochita7")->width, 7);
     EXPECT_EQ(res.sprite("Sprites/none"), nullptr);
 }
+
+TEST(Resources, TheCacheLetsGoOfSpritesNothingElseHolds) {
+    testing_support::TempDir dir;
+    write_png_header(dir / "res/Sprites/kept.png", 4, 4);
+    write_png_header(dir / "res/Sprites/dropped.png", 4, 4);
+    rt::Resources res(dir / "res");
+    rt::SpritePtr kept = res.sprite("Sprites/kept");
+    EXPECT_TRUE(res.sprite("Sprites/dropped"));
+    EXPECT_FALSE(res.sprite("Sprites/not-there"));
+    EXPECT_EQ(res.release_unused(), 1u);
+    EXPECT_EQ(res.sprite("Sprites/kept"), kept) << "still in use: the same sprite";
+    EXPECT_EQ(res.cached(), 2u) << "the one in use and the path that names nothing";
+    EXPECT_TRUE(res.sprite("Sprites/dropped")) << "loaded again when asked for";
+}

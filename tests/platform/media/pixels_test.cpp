@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/media/Pixels.h"
 #include "platform/media/SpriteData.h"
+#include "support/PngFiles.h"
+#include "support/TempDir.h"
 
 namespace {
 using media::Box;
@@ -52,6 +55,56 @@ TEST(Pixels, PreparedImagesAreTrimmedThenScaled) {
     media::SpriteImage same = media::prepare_image(p, 1.0f);
     EXPECT_EQ(same.pixels.width, 80);
     EXPECT_EQ(same.scale, 1.0f);
+}
+
+TEST(Pixels, ArtDrawnAtAnotherSizeIsMadeAtThatSize) {
+    // A 200 x 100 sprite drawn 100 x 40 on screen: its trimmed part is made at that size, once.
+    Pixels p(200, 100);
+    for (int y = 20; y < 60; ++y)
+        for (int x = 100; x < 180; ++x) p.at(x, y) = 0xff00ff00u;
+    media::SpriteImage img = media::prepare_image(p, media::DecodeSize{1, 100, 40});
+    EXPECT_EQ(img.trim, (Box{100, 20, 80, 40}));
+    EXPECT_EQ(img.pixels.width, 40);
+    EXPECT_EQ(img.pixels.height, 16);
+    EXPECT_TRUE(img.opaque);
+    // Drawn at the window's own size (within a pixel): the ordinary picture.
+    EXPECT_EQ(media::prepare_image(p, media::DecodeSize{0.5f, 101, 50}).pixels.width, 40);
+}
+
+TEST(Pixels, SpritesDecodeFromPngFilesTrimmedAndScaled) {
+    testing_support::TempDir dir;
+    // Opaque red in the middle of a transparent 64 x 32, a soft edge on its left.
+    ASSERT_TRUE(testing_support::write_rgba_png(dir / "a.png", 64, 32, [](int x, int y) {
+        if (y < 8 || y >= 24 || x < 15 || x >= 48) return 0u;
+        return x == 15 ? 0x80ff0000u : 0xffff0000u;
+    }));
+    auto full = media::decode_sprite(dir / "a.png", "a", {1});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->trim, (Box{15, 8, 33, 16}));
+    EXPECT_EQ(full->pixels.at(0, 0), 0x80ff0000u);
+    EXPECT_EQ(full->pixels.at(1, 0), 0xffff0000u);
+    EXPECT_FALSE(full->opaque);
+    auto half = media::decode_sprite(dir / "a.png", "a", {0.5f});
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->trim, (Box{14, 8, 34, 16})) << "whole 2 x 2 blocks";
+    EXPECT_EQ(half->pixels.width, 17);
+    EXPECT_EQ(half->pixels.at(5, 5), 0xffff0000u);
+    // Drawn at a quarter of its size (16 x 8 for the whole sprite): made at that size, its trim still
+    // in the file's pixels, and drawn where the full picture would be.
+    auto quarter = media::decode_sprite(dir / "a.png", "a", {1, 16, 8});
+    ASSERT_TRUE(quarter);
+    EXPECT_EQ(quarter->trim, (Box{12, 8, 36, 16}));
+    EXPECT_EQ(quarter->pixels.width, 9);
+    EXPECT_EQ(quarter->pixels.height, 4);
+    EXPECT_EQ(quarter->pixels.at(4, 2), 0xffff0000u);
+}
+
+TEST(Pixels, PngsLargerThanTheGameDrawsAreRefusedUnread) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(testing_support::write_rgba_png(dir / "wide.png", media::kMaxSpriteSide + 1, 1, [](int, int) { return 0xffffffffu; }));
+    rt::capture_log(true);
+    EXPECT_FALSE(media::decode_sprite(dir / "wide.png", "Sprites/wide", {1}));
+    EXPECT_TRUE(rt::log_contains("cannot decode sprite Sprites/wide"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Audio sources over the mixer; headless, the dummy audio driver plays them in silence.
+// Audio sources; headless, no sound device is opened and sources play unheard, in frame time.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(Audio, SourcesPlayTheirClipFromTheResources) {
     testing_support::HeadlessOptions opt;
     opt.resources = res.path();
     testing_support::HeadlessGame game({{"Sound", [](rt::Scene& s) { s.add_root("Speaker").add<media::AudioSource>("Sounds/click"); }}}, opt);
-    ASSERT_TRUE(game.backend().audio_open());
+    EXPECT_FALSE(game.backend().audio_open());  // headless: no device at all
     auto* src = game.find("Speaker")->get<media::AudioSource>();
     EXPECT_NEAR(src->clip_length(), 0.5, 0.01);
     src->set_volume(0.4f);
@@ -49,6 +49,17 @@ TEST(Audio, SourcesPlayTheirClipFromTheResources) {
     EXPECT_FLOAT_EQ(src->volume(), 0.4f);
     src->stop();
     EXPECT_FALSE(src->is_playing());
+
+    // A clip that is not looped ends after its length, counted in frame time (12 frames at 24 fps).
+    src->play();
+    game.frames(11);
+    EXPECT_TRUE(src->is_playing());
+    game.frames(2);
+    EXPECT_FALSE(src->is_playing());
+    src->loop = true;
+    src->play();
+    game.frames(30);
+    EXPECT_TRUE(src->is_playing());
 
     // Hiding the object stops its sound.
     src->play();

@@ -86,6 +86,15 @@ TEST(Screen, CanvasIsScaledUniformlyAndLetterboxed) {
     EXPECT_NE(HeadlessGame::pixel(p, left / 2, 400), kRed) << "a bar beside the canvas";
     EXPECT_EQ(HeadlessGame::pixel(p, left + 5, 700), kRed);
     EXPECT_EQ(HeadlessGame::pixel(p, left + 5, 5), kGreen);
+
+    // The game's picture (a photo): the canvas alone, at its reference size, no bar at its edges.
+    media::Picture c = media::read_canvas(game.engine());
+    ASSERT_EQ(c.width, 1080);
+    ASSERT_EQ(c.height, 1920);
+    EXPECT_EQ(HeadlessGame::pixel(c, 2, 960), kRed);
+    EXPECT_EQ(HeadlessGame::pixel(c, 1077, 960), kRed);
+    EXPECT_EQ(HeadlessGame::pixel(c, 540, 30), kGreen);
+    EXPECT_EQ(HeadlessGame::pixel(c, 540, 1917), kRed);
 }
 
 // A scene whose background is red on its left half and blue on its right.
