@@ -147,7 +147,6 @@ void build_level_select(rt::Scene& scene) {
     }
     auto& gate = canvas.add_child("AlbumGate").add<AlbumGate>();
     gate.MyDools = cards[4];
-    gate.Panel = &album_panel(canvas, *cards[4]);
 
     Tranzition& flow = curtain(canvas, "Curtain", false);
     flow.lvl2 = &cards[1]->object();
@@ -161,6 +160,8 @@ void build_level_select(rt::Scene& scene) {
     for (int i = 0; i < 4; ++i) cards[i]->on_click.add([&flow, i] { flow.LoadNextScene(2 + i); });
     back.on_click.add([&flow] { flow.LoadNextScene(0); });
     shell(scene, {.panels = true, .exit_menu = "BackgroundLS", .level_select = true});
+    // The album opens over everything, the shell's settings button and messages included.
+    gate.Panel = &album_panel(kit::canvas(scene), *cards[4]);
 }
 
 }  // namespace scenes

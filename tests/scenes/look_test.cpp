@@ -12,6 +12,7 @@
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerDispatcher.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Scenes.h"
 #include "support/HeadlessGame.h"
@@ -54,6 +55,7 @@ const PanelCase kPanels[] = {
     {1, "AlbumPanel", {104, 90}, "the level select's Back button", "AlbumOverBack"},
     {1, "AlbumPanel", {410, 1675}, "the My Dolls label beside the delete button", "AlbumOverMyDollsLabel"},
     {1, "AlbumPanel", {60, 1000}, "the level select's background", "AlbumOverBackground"},
+    {1, "AlbumPanel", {976, 215}, "the shell's settings button", "AlbumOverSettings"},
     {1, "Settings", {104, 143}, "the level select's Back button", "SettingsOverBack"},
     {1, "ExitDialog", {40, 1000}, "the level select's background", "ExitOverLevelSelect"},
     {0, "ExitDialog", {540, 1300}, "the title's play button", "ExitOverPlay"},
@@ -94,6 +96,8 @@ TEST_F(Scenes, TheAlbumTakesTheTapsOfWhatItCovers) {
         if (o.name() == "AlbumPanel") o.show();
     });
     game.frames(1);
+    rt::Object* close = game.find("AlbumClose");
+    EXPECT_EQ(ui::hit_test(game.engine(), close->screen_rect().centre()), close) << "nothing lies over its close button";
     game.tap_at(game.find("BtnPlay")->screen_rect().centre());
     game.frames(30);
     EXPECT_EQ(game.engine().active_scene_name(), "LS") << "Back under the open album does not leave";
