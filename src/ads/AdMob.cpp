@@ -2,12 +2,25 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
+#include "ads/AgeData.h"
+#include "ads/StoredInt.h"
+#include "platform/adsdk/AdSdk.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/store/Prefs.h"
+
+void AdMob::SetAdsOn(bool v) {
+    store_int(adsOnKey, v ? 1 : 0);
+    AdsOn = v;
+    rt::log(std::string("AdsOn: ") + (v ? "True" : "False"));
+    if (AdBanner* b = Banner()) b->SetHidden(!v);
+}
 
 void AdMob::SetAdConsent(bool v) {
-    if (rt::Prefs* p = rt::Prefs::current()) p->set_int(adConsentKey, v ? 1 : 0);
+    if (v && AgeData::IsUnderage) {
+        rt::log("AdConsent: a child cannot consent; kept off");
+        v = false;
+    }
+    store_int(adConsentKey, v ? 1 : 0);
     adConsent = v;
 }
 
@@ -19,18 +32,54 @@ AdBanner* AdMob::Banner() {
     return Instance->banner.get();
 }
 
-void AdMob::ShowInterstitialAd() {
+AdInterstitial* AdMob::Interstitial() {
     if (!Instance || !Instance->interstital) {
-        rt::log("ShowInterstitialAd: no advertising service; going on without an advert");
+        rt::log("AdMob.Interstitial: no advertising service");
+        return nullptr;
+    }
+    return Instance->interstital.get();
+}
+
+std::optional<bool> AdMob::TestAds() {
+    if (!Instance) {
+        rt::log("AdMob.TestAds: no advertising service");
+        return std::nullopt;
+    }
+    return Instance->testAds;
+}
+
+void AdMob::ShowInterstitialAd() {
+    AdInterstitial* interstitial = Interstitial();
+    if (!interstitial) {
+        rt::log("ShowInterstitialAd: going on without an advert");
         AdInterstitial::RunCloseCallback();
         return;
     }
-    Instance->interstital->Show();
+    interstitial->Show();
+}
+
+void AdMob::Initialize() {
+    SetAdsOn(stored_int(adsOnKey).value_or(1) != 0);
+    SetAdConsent(stored_int(adConsentKey).value_or(1) == 1 && !AgeData::IsUnderage);
+    if (adsdk::Sdk* sdk = adsdk::current()) sdk->initialize(appID);
+    else rt::log("AdMob: this build has no advertising SDK");
+    IsInitialized = true;
+    interstital->Request();
+    banner->Request();
 }
 
 void AdMob::on_create() {
+    if (Instance && Instance != this) {
+        duplicate = true;
+        object().destroy();
+        return;
+    }
     Instance = this;
     object().keep_over_loads();
+}
+
+void AdMob::on_scene_begin() {
+    if (initializeOnStart && !duplicate) Initialize();
 }
 
 void AdMob::on_destroy() {

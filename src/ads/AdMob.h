@@ -1,6 +1,11 @@
 #pragma once
-// The advertising service: the switches every advert obeys, and the way the scene flow asks for an
-// interstitial.
+// The advertising service: the switches every advert obeys, the start of the adverts once the age
+// gate has its verdict, and the way the scene flow asks for an interstitial. It lives on a root
+// object of the title scene that survives scene loads, with the banner and interstitial controllers
+// on the same object; one service per process.
+
+#include <optional>
+#include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -16,24 +21,39 @@ public:
     static inline AdMob* Instance = nullptr;  // the live service
     static inline bool IsInitialized = false;
     static inline bool AdsOn = false;          // adverts may be requested and shown; false until initialised
+    // Stores the value (0 or 1) under "AdsOn", takes it, logs it and hides or shows the banner.
+    // Only Initialize sets it.
+    static void SetAdsOn(bool v);
     static bool AdConsent() { return adConsent; }
     // Stores the consent (0 or 1) under "AdConsent", then takes it; requests nothing by itself.
+    // A child never consents: true is refused while the age gate's verdict is underage.
     static void SetAdConsent(bool v);
 
     // Asks the interstitial to show. Without a live service the close slot runs at once, so a scene
     // change never stalls.
     static void ShowInterstitialAd();
 
-    // The live service's banner controller; without a live service, logs one line and gives none.
+    // The live service's controllers and its choice of test units; without a live service each logs
+    // one line and gives none.
     static AdBanner* Banner();
+    static AdInterstitial* Interstitial();
+    static std::optional<bool> TestAds();
 
+    // Reads the stored switches, initialises the advertising SDK and requests the first adverts.
+    // Called by the age gate when it goes away.
+    void Initialize();
+
+    std::string appID;                                 // the game at the advertising network (a build setting)
+    bool initializeOnStart = false;                    // initialise when the scene begins; default off
     bool testAds = true;                               // use the network's public test units; default on
     rt::Ref<AdBanner> banner{"banner"};
     rt::Ref<AdInterstitial> interstital{"interstital"};
 
     void on_create() override;
+    void on_scene_begin() override;
     void on_destroy() override;
 
 private:
     static inline bool adConsent = false;
+    bool duplicate = false;  // a later copy, removing itself
 };

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "platform/adsdk/SimulatedNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -72,6 +73,9 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
     {
         rt::Prefs prefs(rt::data_dir() / "prefs.json");
         rt::Prefs::install(&prefs);
+        // The desktop's advertising SDK is the simulated network (none without adverts). It outlives
+        // the engine, so the adverts destroyed when the game quits are still logged.
+        std::unique_ptr<adsdk::SimulatedNetwork> network;
         {
             rt::EngineOptions eo;
             eo.resources = o.resources.empty() ? executable_dir() / "resources" : std::filesystem::absolute(o.resources);
@@ -86,6 +90,13 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
             } catch (const std::exception& e) {
                 rt::log(std::string("app: ") + e.what());
                 code = 1;
+            }
+            if (backend && o.ads) {
+                adsdk::NetworkOptions no;
+                no.fill = *adsdk::parse_fill(o.ad_network);
+                no.request_log = o.ad_log;
+                network = std::make_unique<adsdk::SimulatedNetwork>(engine, no);
+                adsdk::install(network.get());
             }
             if (backend) {
                 if (!o.script.empty())
@@ -103,6 +114,7 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
                 backend.reset();
             }
         }
+        adsdk::install(nullptr);
         rt::Prefs::install(nullptr);
     }
     rt::log("~~~ " + device::product_name() + " ends ~~~");

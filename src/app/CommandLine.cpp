@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/adsdk/SimulatedNetwork.h"
 #include "platform/device/Clock.h"
 
 namespace app {
@@ -32,7 +33,11 @@ std::string usage() {
            "  --script FILE             run the commands in FILE, then quit\n"
            "  --gallery-permission granted|denied|ask-grant|ask-deny\n"
            "                            how the photo gallery answers\n"
-           "  --seed N                  fix the game's random choices (particles, questions)\n";
+           "  --seed N                  fix the game's random choices (particles, questions)\n"
+           "  --ads on|off              with or without adverts (default on)\n"
+           "  --ad-network fill|nofill|offline\n"
+           "                            how the advertising network answers (default fill)\n"
+           "  --ad-log FILE             write every advertising call to FILE, one JSON line each\n";
 }
 
 Parsed parse_command_line(const std::vector<std::string>& args) {
@@ -99,6 +104,15 @@ Parsed parse_command_line(const std::vector<std::string>& args) {
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
             if (ec != std::errc() || p != v.data() + v.size()) return fail("--seed: not a whole number from 0: " + v);
             o.seed = n;
+        } else if (arg == "--ads") {
+            std::string v;
+            if (!take(v) || (v != "on" && v != "off")) return fail("--ads needs on or off");
+            o.ads = v == "on";
+        } else if (arg == "--ad-network") {
+            if (!take(o.ad_network) || !adsdk::parse_fill(o.ad_network))
+                return fail("--ad-network needs fill, nofill or offline");
+        } else if (arg == "--ad-log") {
+            if (!take(o.ad_log)) return fail("--ad-log needs a file");
         } else {
             return fail("unknown option: " + args[i]);
         }

@@ -21,6 +21,9 @@ struct Options {
     std::string script;                 // script file, empty for none
     std::string gallery_permission;     // granted | denied | ask-grant | ask-deny, empty: granted
     std::optional<std::uint64_t> seed;  // fixes the game's random source; none: a new sequence each run
+    bool ads = true;                    // --ads off: a build without adverts
+    std::string ad_network = "fill";    // how the simulated advertising network answers
+    std::string ad_log;                 // request log of the advertising network, empty for none
 };
 
 struct Parsed {

@@ -257,7 +257,7 @@ void Script::run(rt::Engine& engine, ui::InputFeed& feed, const Command& c) {
     } else if (c.name == "frames") {
         feed.idle(static_cast<int>(std::stol(c.args[0])));
     } else if (c.name == "shot") {
-        media::Picture pic = media::read_screen(engine);
+        media::Picture pic = media::read_display(engine);  // what the player sees, adverts included
         if (pic.empty()) return fail(engine, c.line, "the screen cannot be read");
         // A screenshot into a folder of its own ("tour/01.png") makes the folder.
         std::filesystem::path out(c.args[0]);

@@ -29,13 +29,13 @@ constexpr float kDollTop = kTopBarHeight;
 // The column starts below the Next button; its bottom lines up with the doll's feet.
 constexpr float kMenuTop = kCornerTop + kButton + 16;
 constexpr kit::Box kMenuArea{780, kMenuTop, 290, kTopBarHeight + 1400 - kMenuTop};
-constexpr float kCell = 212;
+constexpr float kCell = 180;  // 68 dp: four and a half cells show between the arrows of the dress-up column
 
 // The full-body doll of the current record, painted by LoadCharracter. What the painter leaves alone
 // for values of 0 is authored so the picture matches the album's: eyes, eyeshadow and blush hidden,
 // the nose shown, the lips and the hair in their default sprites.
-LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out) {
-    rt::Object& frame = kit::group(canvas, "Doll", {10, kDollTop, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
+LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out, float top = kDollTop) {
+    rt::Object& frame = kit::group(canvas, "Doll", {10, top, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
     std::vector<std::string_view> names = layer_names(kLoadCharracterLayers);
     if (with_box)
         for (const auto& f : kCutieControlLayers) names.push_back(f.name);
@@ -70,19 +70,21 @@ struct MenusDef {
     int id_function = 3;   // icon catalogue, also which highlight refresh runs
     int items = 8;
     std::string_view first_icons;
+    float doll_top = kDollTop;      // the tabs lie beneath the doll
+    kit::Box menu_area = kMenuArea;
 };
 
 void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
     FirstPress first = first_press_slot();
-    kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = kMenuArea});
-    ScrollStrip strip = vertical_item_menu(parent, kMenuArea, def.items, kCell);
+    kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = def.menu_area});
+    ScrollStrip strip = vertical_item_menu(parent, def.menu_area, def.items, kCell);
     rt::Object& column = strip.menu->object();
     auto& cooldown = column.add<ButtonsCooldown>();
     cooldown.Butoane.resize(2);
     cooldown.Butoane[0] = column.child("ItemsPrev")->get<ui::Button>();
     cooldown.Butoane[1] = column.child("ItemsNext")->get<ui::Button>();
 
-    const float tabs_y = kDollTop + rig::kPortraitHeight + 10;
+    const float tabs_y = def.doll_top + rig::kPortraitHeight + 10;
     kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 1920 - tabs_y}});
     int rows = (def.categories + def.per_row - 1) / def.per_row;
     float area_h = rows * def.tab_h + (rows - 1) * def.tab_gap;
@@ -94,8 +96,8 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
     SelectMenuScript& selector =
         tabs(parent,
              {.station = def.station, .categories = def.categories, .per_row = def.per_row,
-              .area = {0, tabs_y + (1920 - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w, .tab_h = def.tab_h,
-              .gap = def.tab_gap, .id_function = def.id_function},
+              .area = {0, tabs_y + (1920 - kBannerBand - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
+              .tab_h = def.tab_h, .gap = def.tab_gap, .id_function = def.id_function},
              *strip.items, [refresh, &scroll, first](SelectMenuScript& s) {
                  refresh(s);
                  scroll.ResetPozition();
@@ -137,7 +139,10 @@ void build_dressup(rt::Scene& scene) {
     rt::Object& canvas = kit::canvas(scene);
     background(canvas, art::kBgDressup);
     Layers layers;
-    LoadCharracter& doll = body(canvas, false, layers);
+    // Two rows of tabs need the room above the banner: the doll stands higher (the top of her
+    // picture is empty beside the corner buttons) and the item column ends above the tabs.
+    const float doll_top = 30;
+    LoadCharracter& doll = body(canvas, false, layers, doll_top);
     rt::Object& frame = doll.object();
     doll.PartCuafura = &sparkles_over(frame, "PartCuafura", "Coafura");
     doll.PartBluza = &sparkles_over(frame, "PartBluza", "Bluza");
@@ -150,7 +155,8 @@ void build_dressup(rt::Scene& scene) {
     // Dress-up buttons pass the item number itself.
     menus(canvas,
           {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 150, .tab_h = 132, .tab_gap = 9 * kDp, .id_function = 3,
-           .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0]},
+           .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0], .doll_top = doll_top,
+           .menu_area = {kMenuArea.x, kMenuArea.y, kMenuArea.w, doll_top + rig::kPortraitHeight - kMenuArea.y}},
           [&doll](int j) { doll.ChangeItem(j + 1); }, "Dressup");
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);

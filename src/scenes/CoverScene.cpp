@@ -1,6 +1,7 @@
 // Scene 0, "Cover": the title and a big play button.
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
+#include "scenes/AgeGateObjects.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
@@ -23,6 +24,7 @@ void build_cover(rt::Scene& scene) {
     Tranzition& flow = curtain(canvas, "Curtain", false);
     start.on_click.add([&flow] { flow.LoadNextScene(1); });
     shell(scene, {.panels = true, .exit_menu = "Background"});
+    age_gate(scene, advertising_service(scene));  // last: over everything of the title
 }
 
 }  // namespace scenes

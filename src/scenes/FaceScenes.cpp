@@ -1,5 +1,7 @@
 // Scenes 2 "Makeup" (the face: skin tone and shapes) and 3 "Makeup2" (the makeup colours):
 // the face close-up, five item buttons and five category tabs.
+#include <algorithm>
+
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
@@ -56,7 +58,8 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     };
     SelectMenuScript& selector =
         tabs(canvas,
-             {.station = makeup ? "Makeup" : "Face", .categories = 5, .per_row = 5, .area = {0, tabs_y, 1080, 180},
+             {.station = makeup ? "Makeup" : "Face", .categories = 5, .per_row = 5,
+              .area = {0, tabs_y, 1080, std::min(180.0f, rt::kCanvasHeight - kBannerBand - tabs_y)},
               .tab_w = 170, .tab_h = 150, .id_function = makeup ? 2 : 1},
              items, [refresh, first](SelectMenuScript& s) {
                  refresh(s);

@@ -112,7 +112,7 @@ rt::Object& album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     auto& box = viewer.add<LoadBox>();
     bind_layers(box, layers, kLoadBoxLayers);
 
-    float y = 1640;
+    float y = rt::kCanvasHeight - kBannerBand - 180;  // above the banner
     box.Prev = &kit::button(panel, {.name = "AlbumPrev", .sprite = std::string(art::kBtnArrowLeft), .box = {150, y, 180, 180}});
     box.Delete = &kit::button(panel, {.name = "AlbumDelete", .sprite = std::string(art::kBtnDelete), .box = {450, y, 180, 180}});
     box.Next = &kit::button(panel, {.name = "AlbumNext", .sprite = std::string(art::kBtnArrowRight), .box = {750, y, 180, 180}});

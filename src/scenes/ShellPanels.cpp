@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/adsdk/AdSdk.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/media/AudioSource.h"
@@ -144,7 +145,7 @@ public:
 
 void manager(rt::Scene& scene) {
     rt::Object& o = scene.add_root("GeneralManager");
-    o.add<GeneralManager>();
+    o.add<GeneralManager>().activeteAds = adsdk::current() != nullptr;  // a build with an advertising SDK
     auto& music = o.add<media::AudioSource>(std::string(art::kMusic));
     music.loop = true;
 }

@@ -66,7 +66,9 @@ TEST_P(GameStarts, PlaysLosesNothingAndKeepsTheOriginal) {
     c.plant(data / c.file, elsewhere / "outside.json");
     const Original original = describe(data / c.file);
     const Original outside = describe(elsewhere / "outside.json");
-    std::ofstream(dir / "script.txt") << "tap BtnStart\nwait 2\ntap Level1\nwait 2\ntap BtnNext\nwait 2\nquit\n";
+    // A first run: the age question, then the title's transition brings an interstitial.
+    std::ofstream(dir / "script.txt")
+        << "tap AgeCancel\ntap BtnStart\nwait 2\ntap AdClose\nwait 2\ntap Level1\nwait 2\ntap BtnNext\nwait 2\nquit\n";
     rt::capture_log(true);
 
     int code = app::run({"--headless", "--data-dir", data.string(), "--pictures-dir", (dir / "pictures").string(),

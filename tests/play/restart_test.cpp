@@ -24,7 +24,8 @@ int run(const testing_support::TempDir& dir, const std::string& script) {
 
 TEST(Restart, BothVolumesAreStillThereAfterARestart) {
     testing_support::TempDir dir;
-    ASSERT_EQ(run(dir, "tap BtnSettings\n"
+    ASSERT_EQ(run(dir, "tap AgeCancel\n"  // a first run answers the age question first
+                       "tap BtnSettings\n"
                        "drag MusicSlider -300 0\n"
                        "drag SoundSlider -150 0\n"
                        "tap Close\n"

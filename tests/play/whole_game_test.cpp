@@ -42,6 +42,7 @@ struct WholeGame : ::testing::Test {
 
 TEST_F(WholeGame, FromTheTitleToTheAlbum) {
     ASSERT_EQ(game.engine().active_scene_name(), "Cover");
+    tap("AgeCancel");  // a first run answers the age question before anything else
     tap("BtnStart");
     wait_for_scene("LS");
 
@@ -209,6 +210,7 @@ struct BackThroughTheGame : ::testing::Test {
 }  // namespace
 
 TEST_F(BackThroughTheGame, EveryStationGoesBackToTheLevelsAndTheTitleAsksBeforeLeaving) {
+    tap("AgeCancel");  // a first run: the age question comes first, and the back key waits for it
     // The title: the exit dialog, and No brings the title back.
     game.back();
     ASSERT_TRUE(game.engine().find("ExitDialog"));
@@ -239,6 +241,7 @@ TEST(WholeGameRestart, TheDollInProgressComesBack) {
     testing_support::TempDir kept;
     auto play = [](HeadlessGame& game, const std::function<void(HeadlessGame&)>& moves) {
         auto tap = [&](const std::string& path) { ASSERT_TRUE(game.tap(path)) << path; };
+        tap("AgeCancel");  // the preferences are not kept: every run answers the age question first
         tap("BtnStart");
         for (int i = 0; i < 24 * 5 && game.engine().active_scene_name() != "LS"; ++i) game.frames(1);
         tap("Level1");

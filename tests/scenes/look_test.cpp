@@ -32,6 +32,7 @@ struct Scenes : ::testing::Test {
     HeadlessGame game{scenes::build_list(), {.width = 1080, .height = 1920, .load_first_scene = false}};
 
     void open(int scene) {
+        game.prefs().set_int("Age", 30);  // a grown-up's stored age: the age gate stays away
         game.engine().load_scene_now(scene);
         game.frames(3);
     }

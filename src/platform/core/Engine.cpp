@@ -357,6 +357,7 @@ void Engine::step() {
 
     input_.begin_frame();                                   // 1
     if (backend_) backend_->poll_input(*this, input_);
+    for (auto& h : input_hooks_) h(input_);
     bool loaded = false;
     if (pending_load_) {                                    // 2
         int n = *pending_load_;

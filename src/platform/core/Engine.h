@@ -36,6 +36,10 @@ public:
     virtual void present(Engine&) {}              // phase 11
     // The screen as drawn this frame, 24-bit RGB rows from the top; valid after end_draw.
     virtual bool read_screen_rgb(std::vector<std::uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
+    // What the display showed last: the screen with the platform's own views (adverts) over it.
+    virtual bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+        return read_screen_rgb(rgb, width, height);
+    }
     // The canvas as drawn this frame, without the bars beside it, at its reference size
     // (kCanvasWidth x kCanvasHeight); valid after end_draw.
     virtual bool read_canvas_rgb(std::vector<std::uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
@@ -102,6 +106,9 @@ public:
     // such as the preference store's timed writes.
     void add_tick_hook(std::function<void(double now)> f) { tick_hooks_.push_back(std::move(f)); }
     void add_shutdown_hook(std::function<void()> f) { shutdown_hooks_.push_back(std::move(f)); }
+    // Services that see the frame's input first, right after it is read (phase 1), and may take
+    // some of it: a platform view over the game (a full-screen advert) takes the back key.
+    void add_input_hook(std::function<void(Input&)> f) { input_hooks_.push_back(std::move(f)); }
     void set_backend(FrameBackend* backend) { backend_ = backend; }
     FrameBackend* backend() const { return backend_; }
 
@@ -128,6 +135,7 @@ private:
     Resources resources_;
     std::vector<std::function<void(double)>> tick_hooks_;
     std::vector<std::function<void()>> shutdown_hooks_;
+    std::vector<std::function<void(Input&)>> input_hooks_;
     FrameBackend* backend_ = nullptr;
     std::vector<SceneDef> build_;
     std::unique_ptr<Scene> active_;

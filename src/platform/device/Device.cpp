@@ -67,6 +67,9 @@ std::string store_url() { return DM_STORE_URL; }
 std::string privacy_url() { return DM_PRIVACY_URL; }
 std::string store_host() { return DM_STORE_HOST; }
 std::string maker_page() { return DM_MAKER_PAGE; }
+std::string ad_app_id() { return DM_AD_APP_ID; }
+std::string ad_banner_unit() { return DM_AD_BANNER_UNIT; }
+std::string ad_interstitial_unit() { return DM_AD_INTERSTITIAL_UNIT; }
 
 bool open_url(std::string_view url) {
     std::string shown(url.substr(0, 200));

@@ -18,6 +18,10 @@ std::string store_url();     // the game's store page
 std::string privacy_url();   // the maker's privacy policy
 std::string store_host();    // the store's web address, "https://play.google.com"
 std::string maker_page();    // the maker's name as the store's developer page knows it, query-encoded
+// The game at the advertising network: its application identifier and the production units.
+std::string ad_app_id();
+std::string ad_banner_unit();
+std::string ad_interstitial_unit();
 
 // Opens an address in the browser or the store. Only http, https and market addresses made of plain
 // address characters are opened; others are refused and logged. On the desktop the address goes to

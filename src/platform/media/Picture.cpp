@@ -17,6 +17,16 @@ Picture read_screen(rt::Engine& engine) {
     return p;
 }
 
+Picture read_display(rt::Engine& engine) {
+    Picture p;
+    auto* backend = engine.backend();
+    if (!backend || !backend->read_display_rgb(p.rgb, p.width, p.height)) {
+        rt::log("media: the display cannot be read");
+        return {};
+    }
+    return p;
+}
+
 Picture read_canvas(rt::Engine& engine) {
     Picture p;
     auto* backend = engine.backend();

@@ -18,7 +18,10 @@ struct Picture {
 
 // The screen as drawn this frame (immediate drawing pass included). Read it at the end of the frame
 // (a routine waiting for the end of the frame). Empty when no backend draws.
+// The platform's own views over the game (adverts) are not part of it, as a phone's are not.
 Picture read_screen(rt::Engine& engine);
+// What the display showed at the last frame: the screen with the platform's views over it.
+Picture read_display(rt::Engine& engine);
 
 // The game's picture as drawn this frame, without the bars beside the canvas, at the canvas's
 // reference size (1080 x 1920) whatever the window's size: what a photo of the game holds. Read it at

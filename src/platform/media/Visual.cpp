@@ -41,19 +41,29 @@ void visit(rt::Object& o, DrawContext ctx, std::optional<rt::Rect> clip, const V
     for (std::size_t i = 0; i < o.child_count(); ++i)
         if (rt::Object* ch = o.child(i)) visit(*ch, ctx, clip, f);
 }
-}  // namespace
 
-void walk(const rt::Engine& engine, const Visitor& f) {
-    if (auto* scene = engine.active_scene())
-        for (std::size_t i = 0; i < scene->roots().size(); ++i) visit(*scene->roots()[i], {}, std::nullopt, f);
-    for (std::size_t i = 0; i < engine.kept_objects().size(); ++i) visit(*engine.kept_objects()[i], {}, std::nullopt, f);
+bool is_platform_view(const rt::Object& root) { return root.get<PlatformView>() != nullptr; }
+
+enum class Roots { Game, PlatformViews, All };
+
+void walk_roots(const rt::Engine& engine, Roots which, const Visitor& f) {
+    if (which != Roots::PlatformViews)
+        if (auto* scene = engine.active_scene())
+            for (std::size_t i = 0; i < scene->roots().size(); ++i) visit(*scene->roots()[i], {}, std::nullopt, f);
+    auto& kept = engine.kept_objects();
+    if (which != Roots::PlatformViews)
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (!is_platform_view(*kept[i])) visit(*kept[i], {}, std::nullopt, f);
+    if (which != Roots::Game)
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (is_platform_view(*kept[i])) visit(*kept[i], {}, std::nullopt, f);
 }
 
-void draw_scene(const rt::Engine& engine, Graphics& g) {
+void draw_roots(const rt::Engine& engine, Graphics& g, Roots which) {
     std::vector<Visual*> overlays;
     std::optional<rt::Rect> current_clip;
     bool clipped = false;
-    walk(engine, [&](rt::Object& o, const DrawContext& ctx, const std::optional<rt::Rect>& clip) {
+    walk_roots(engine, which, [&](rt::Object& o, const DrawContext& ctx, const std::optional<rt::Rect>& clip) {
         if (clip != current_clip) {
             if (clipped) g.pop_clip();
             clipped = false;
@@ -71,6 +81,15 @@ void draw_scene(const rt::Engine& engine, Graphics& g) {
     });
     if (clipped) g.pop_clip();
     for (Visual* v : overlays) rt::Engine::guarded(v, "drawing", [&] { v->paint_overlay(g); });
+}
+}  // namespace
+
+void walk(const rt::Engine& engine, const Visitor& f) { walk_roots(engine, Roots::All, f); }
+
+void draw_scene(const rt::Engine& engine, Graphics& g) { draw_roots(engine, g, Roots::Game); }
+
+void draw_platform_views(const rt::Engine& engine, Graphics& g) {
+    if (g.drawing()) draw_roots(engine, g, Roots::PlatformViews);
 }
 
 }  // namespace media

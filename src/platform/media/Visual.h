@@ -49,13 +49,20 @@ public:
     virtual float draw_scale() const { return 1; }
 };
 
-// Visits every active object in drawing order with its context and the clip rectangle (screen
+// Marks a root object (kept over scene loads) as one of the platform's own views over the game, such
+// as an advert: it and everything below it are drawn after the immediate drawing pass, over
+// everything, and take the pointer before anything of the game.
+class PlatformView : public rt::Component {};
+
+// Visits every active object in drawing order (the platform's views last) with its context and the clip rectangle (screen
 // pixels) that limits it, if any.
 using Visitor = std::function<void(rt::Object&, const DrawContext&, const std::optional<rt::Rect>& clip)>;
 void walk(const rt::Engine& engine, const Visitor& visit);
 
-// Draws every active object's visuals, then the overlays.
+// Draws every active object's visuals, then the overlays; the platform's views are left out.
 void draw_scene(const rt::Engine& engine, Graphics& g);
+// Draws the platform's views, after the immediate drawing pass.
+void draw_platform_views(const rt::Engine& engine, Graphics& g);
 
 // The overlap of two rectangles (empty when they do not meet).
 rt::Rect intersect(rt::Rect a, rt::Rect b);

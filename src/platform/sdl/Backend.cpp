@@ -42,7 +42,8 @@ struct Backend::Impl {
     BackendOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;   // the frame as drawn; presented, and read for pictures
+    SDL_Texture* frame = nullptr;   // the frame as the game drew it; read for pictures
+    SDL_Texture* display = nullptr; // the frame with the platform's views over it; presented
     int frame_w = 0, frame_h = 0;
     bool software = false;
     std::unique_ptr<Fonts> fonts;
@@ -68,9 +69,13 @@ struct Backend::Impl {
         if (w <= 0 || h <= 0) return;
         if (w == frame_w && h == frame_h && frame) return;
         if (frame) SDL_DestroyTexture(frame);
+        if (display) SDL_DestroyTexture(display);
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
-        else SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy
+        display = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame || !display) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
+        // They cover the window: plain copies.
+        if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        if (display) SDL_SetTextureBlendMode(display, SDL_BLENDMODE_NONE);
         frame_w = w;
         frame_h = h;
         engine.screen() = rt::Screen{w, h};
@@ -167,6 +172,7 @@ Backend::~Backend() {
     m.painter.reset();
     m.fonts.reset();
     if (m.frame) SDL_DestroyTexture(m.frame);
+    if (m.display) SDL_DestroyTexture(m.display);
     SDL_DestroyRenderer(m.renderer);
     SDL_DestroyWindow(m.window);
     TTF_Quit();
@@ -279,13 +285,25 @@ void Backend::draw(rt::Engine& engine) {
 
 void Backend::end_draw(rt::Engine&) {}
 
-void Backend::present(rt::Engine&) {
+void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
     bool drew = m.drawing;
-    if ((m.drawing || m.need_present) && m.frame) {
-        // The frame covers the whole window: copied as it is, over nothing cleared.
+    if ((m.drawing || m.need_present) && m.frame && m.display) {
+        if (m.drawing) {
+            // The platform's own views (adverts) lie over the game and its immediate drawing pass, as
+            // a phone's do; pictures of the game's screen leave them out.
+            SDL_SetRenderTarget(m.renderer, m.display);
+            SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+            m.painter->begin_frame(true, m.frame_h, engine.frame_count());
+            rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
+            m.painter->push_clip(canvas);
+            media::draw_platform_views(engine, *m.painter);
+            m.painter->pop_clip();
+            m.painter->begin_frame(false, m.frame_h, engine.frame_count());
+        }
+        // The display covers the whole window: copied as it is, over nothing cleared.
         SDL_SetRenderTarget(m.renderer, nullptr);
-        SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+        SDL_RenderCopy(m.renderer, m.display, nullptr, nullptr);
         SDL_RenderPresent(m.renderer);
         m.need_present = false;
         m.drawing = false;
@@ -307,10 +325,19 @@ void Backend::present(rt::Engine&) {
 }
 
 bool Backend::read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    return read_frame(false, rgb, width, height);
+}
+
+bool Backend::read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    return read_frame(true, rgb, width, height);
+}
+
+bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height) {
     Impl& m = *impl_;
-    if (!m.frame) return false;
+    SDL_Texture* texture = display ? m.display : m.frame;
+    if (!texture) return false;
     SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
-    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderTarget(m.renderer, texture);
     rgb.resize(static_cast<std::size_t>(m.frame_w) * m.frame_h * 3);
     int rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m.frame_w * 3);
     SDL_SetRenderTarget(m.renderer, before);

@@ -60,9 +60,11 @@ public:
     void end_draw(rt::Engine&) override;
     void present(rt::Engine&) override;
     bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
+    bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
     bool read_canvas_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
 
 private:
+    bool read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -91,6 +91,11 @@ void Prefs::load() {
 
 bool Prefs::has_key(const std::string& key) const { return values_.count(key) != 0; }
 
+bool Prefs::has_int(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<int>(it->second);
+}
+
 int Prefs::get_int(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;

@@ -25,6 +25,7 @@ public:
     static constexpr std::size_t kMaxFileBytes = 256 * 1024;
 
     bool has_key(const std::string& key) const;
+    bool has_int(const std::string& key) const;  // the key holds an integer (not a float or a text)
     int get_int(const std::string& key, int fallback = 0) const;
     float get_float(const std::string& key, float fallback = 0) const;
     std::string get_string(const std::string& key, const std::string& fallback = "") const;

@@ -35,6 +35,18 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(app::parse_command_line({}).options.seed) << "no seed: each run differs";
 }
 
+TEST(CommandLine, ReadsTheAdvertOptions) {
+    auto p = app::parse_command_line({"--ads", "off", "--ad-network", "offline", "--ad-log=requests.jsonl"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_FALSE(p.options.ads);
+    EXPECT_EQ(p.options.ad_network, "offline");
+    EXPECT_EQ(p.options.ad_log, "requests.jsonl");
+    auto defaults = app::parse_command_line({}).options;
+    EXPECT_TRUE(defaults.ads);
+    EXPECT_EQ(defaults.ad_network, "fill");
+    EXPECT_TRUE(defaults.ad_log.empty());
+}
+
 class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(BadCommandLine, ExitsWithCode2) {
@@ -53,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine,
                                            std::vector<std::string>{"--data-dir"}, std::vector<std::string>{"--headless=yes"},
                                            std::vector<std::string>{"--seed", "-1"}, std::vector<std::string>{"--seed", "3x"},
                                            std::vector<std::string>{"--seed"},
-                                           std::vector<std::string>{"--script", "/no/such/script.txt"}));
+                                           std::vector<std::string>{"--script", "/no/such/script.txt"},
+                                           std::vector<std::string>{"--ads", "maybe"}, std::vector<std::string>{"--ads"},
+                                           std::vector<std::string>{"--ad-network", "slow"}, std::vector<std::string>{"--ad-log"}));
 
 int run_game(const std::string& args, std::string* err) {
     testing_support::TempDir dir;

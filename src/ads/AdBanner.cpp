@@ -1,0 +1,86 @@
+#include "ads/AdBanner.h"
+
+#include "ads/AdMob.h"
+#include "ads/AdRequestFlags.h"
+#include "platform/adsdk/AdSdk.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/media/Graphics.h"
+
+void AdBanner::Request() {
+    if (!AdMob::AdsOn) {
+        if (ad) ad->destroy();
+        loaded = false;
+        return;
+    }
+    if (onTimeout) return;
+    if (ad) ad->destroy();
+    loaded = false;
+    rt::log("Requesting banner ad...");
+    const std::string& unit = AdMob::TestAds().value_or(true) ? adTestId : adUnitId;
+    adsdk::Sdk* sdk = adsdk::current();
+    if (!sdk) {
+        rt::log("AdBanner: this build has no advertising SDK");
+        return;
+    }
+    ad = sdk->create_banner(unit, adsdk::AdSize::Banner, adsdk::AdPosition::Bottom);
+    adsdk::AdRequest request = advert_request();
+    // The handlers run on the frame loop, and only while this controller lives.
+    std::weak_ptr<const void> alive = object().life();
+    ad->on_loaded.add([this, alive] {
+        if (!alive.expired()) OnLoaded();
+    });
+    ad->on_failed.add([this, alive](const std::string& message) {
+        if (!alive.expired()) OnFailed(message);
+    });
+    ad->load(request);
+}
+
+void AdBanner::OnLoaded() {
+    rt::log("Loaded banner ad");
+    loaded = true;
+    bannerHeight = ad->height_in_pixels();
+    SetHidden(hidden);
+}
+
+void AdBanner::OnFailed(const std::string& message) {
+    rt::log("Failed to load banner ad: " + message);
+    start_routine(TimeoutAd());
+}
+
+rt::Routine AdBanner::TimeoutAd() {
+    rt::log("Timing out banner...");
+    onTimeout = true;
+    co_await rt::wait_seconds(timeoutSeconds);
+    rt::log("Finish timeout for banner");
+    onTimeout = false;
+    Request();
+}
+
+void AdBanner::SetHidden(bool value) {
+    if (!ad) return;
+    hidden = value;
+    if (value) ad->hide();
+    else hidden = !Show();
+}
+
+bool AdBanner::Show() {
+    if (!AdMob::AdsOn) return false;
+    ad->show();
+    return true;
+}
+
+void AdBanner::DestroyAd() {
+    if (ad) ad->destroy();
+    loaded = false;
+}
+
+rt::Rect AdBanner::BackdropRect(const rt::Screen& screen, float height) {
+    return {0, 0, static_cast<float>(screen.width), height};
+}
+
+void AdBanner::on_draw() {
+    if (DrawsBackdrop()) media::draw_texture(blackTex, BackdropRect(engine().screen(), bannerHeight));
+}
+
+void AdBanner::on_quit() { DestroyAd(); }

@@ -1,0 +1,387 @@
+// The advertising service, the banner and the interstitial over the simulated network: the flags of
+// every request, the stored switches, the banner's states, failures and retries in frame time, the
+// interstitial's promise to run the scene flow's continuation exactly once.
+#include <gtest/gtest.h>
+
+#include "ads/BannerAddControl.h"
+#include "AdsWorld.h"
+
+namespace {
+using ads_world::AdsWorld;
+using nlohmann::json;
+
+struct Player {
+    const char* name;
+    bool underage;
+    std::optional<int> stored_consent;
+    bool child_directed;
+    bool npa;
+};
+
+class RequestFlags : public AdsWorld, public ::testing::WithParamInterface<Player> {};
+
+TEST_P(RequestFlags, EveryRequestCarriesTheFlagsOfThePlayer) {
+    const Player& p = GetParam();
+    if (p.stored_consent) game.prefs().set_int("AdConsent", *p.stored_consent);
+    AgeData::IsUnderage = p.underage;
+    start();
+    service().Initialize();
+    auto lines = requests();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const json& r : lines) {
+        SCOPED_TRACE(r.dump());
+        EXPECT_EQ(r["child_directed"], p.child_directed);
+        EXPECT_EQ(r["extras"]["max_ad_content_rating"], "G");
+        EXPECT_EQ(r["extras"].contains("npa"), p.npa);
+        if (p.npa) {
+            EXPECT_EQ(r["extras"]["npa"], "1");
+        }
+    }
+    EXPECT_EQ(requests("banner").size(), 1u);
+    EXPECT_EQ(requests("interstitial").size(), 1u);
+    EXPECT_EQ(game.prefs().get_int("AdConsent", -1), p.npa ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, RequestFlags,
+                         ::testing::Values(Player{"Child", true, std::nullopt, true, true},
+                                           Player{"ChildWhoseStoreSaysYes", true, 1, true, true},
+                                           Player{"AdultWithConsent", false, std::nullopt, false, false},
+                                           Player{"AdultWhoWithdrew", false, 0, false, true},
+                                           Player{"AdultStoredTwo", false, 2, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsWorld, AChildCannotConsentLaterEither) {
+    AgeData::IsUnderage = true;
+    start();
+    service().Initialize();
+    AdMob::SetAdConsent(true);
+    EXPECT_FALSE(AdMob::AdConsent());
+    EXPECT_EQ(game.prefs().get_int("AdConsent", -1), 0);
+}
+
+TEST_F(AdsWorld, WithdrawnConsentReachesTheNextRequestOnly) {
+    start();
+    service().Initialize();
+    seconds(1);
+    AdMob::SetAdConsent(false);
+    EXPECT_EQ(game.prefs().get_int("AdConsent", -1), 0) << "stored at once";
+    EXPECT_EQ(requests().size(), 2u) << "nothing is requested by the change";
+    AdMob::ShowInterstitialAd();
+    game.frames(1);
+    ASSERT_TRUE(game.tap("AdClose"));
+    game.frames(3);
+    auto lines = requests();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0]["extras"].contains("npa"));
+    EXPECT_FALSE(lines[1]["extras"].contains("npa"));
+    EXPECT_EQ(lines[2]["format"], "interstitial");
+    EXPECT_EQ(lines[2]["extras"]["npa"], "1") << "the interstitial after the close is non-personalised";
+}
+
+struct StoredAdsOn {
+    const char* name;
+    std::function<void(rt::Prefs&)> store;
+    bool on;
+    int rewritten;
+};
+
+class AdsOnSwitch : public AdsWorld, public ::testing::WithParamInterface<StoredAdsOn> {};
+
+TEST_P(AdsOnSwitch, IsOnForAnyNonZeroIntegerAndRewrittenAsZeroOrOne) {
+    const StoredAdsOn& s = GetParam();
+    s.store(game.prefs());
+    start();
+    service().Initialize();
+    EXPECT_EQ(AdMob::AdsOn, s.on);
+    EXPECT_EQ(game.prefs().get_int("AdsOn", -1), s.rewritten);
+    EXPECT_TRUE(rt::log_contains(s.on ? "AdsOn: True" : "AdsOn: False"));
+    EXPECT_EQ(requests().size(), s.on ? 2u : 0u);
+    // Asking for an interstitial: with adverts off the continuation runs at once.
+    int runs = 0;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    AdMob::ShowInterstitialAd();
+    EXPECT_EQ(runs, 1) << "nothing loaded yet, or adverts off";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, AdsOnSwitch,
+    ::testing::Values(StoredAdsOn{"Absent", [](rt::Prefs&) {}, true, 1},
+                      StoredAdsOn{"Zero", [](rt::Prefs& p) { p.set_int("AdsOn", 0); }, false, 0},
+                      StoredAdsOn{"One", [](rt::Prefs& p) { p.set_int("AdsOn", 1); }, true, 1},
+                      StoredAdsOn{"Seven", [](rt::Prefs& p) { p.set_int("AdsOn", 7); }, true, 1},
+                      StoredAdsOn{"Negative", [](rt::Prefs& p) { p.set_int("AdsOn", -3); }, true, 1},
+                      StoredAdsOn{"AFraction", [](rt::Prefs& p) { p.set_float("AdsOn", 0.0f); }, true, 1},
+                      StoredAdsOn{"AText", [](rt::Prefs& p) { p.set_string("AdsOn", "0"); }, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsWorld, AStoredValueThatIsNoIntegerIsLoggedAndCountsAsAbsent) {
+    game.prefs().set_string("AdConsent", "yes");
+    start();
+    service().Initialize();
+    EXPECT_TRUE(rt::log_contains("the stored \"AdConsent\" is not an integer"));
+    EXPECT_TRUE(AdMob::AdConsent());
+}
+
+// --- the banner
+
+TEST_F(AdsWorld, ABannerThatLoadsWhileHiddenIsHiddenAtOnceAndDrawsNoBackdrop) {
+    start();
+    service().Initialize();
+    banner().SetHidden(true);  // the exit dialog went up while it loads
+    seconds(1);
+    EXPECT_TRUE(rt::log_contains("Loaded banner ad"));
+    EXPECT_TRUE(banner().Hidden());
+    EXPECT_FALSE(banner().DrawsBackdrop());
+    EXPECT_EQ(game.find("TestBanner"), nullptr);
+    banner().SetHidden(false);
+    game.frames(1);
+    EXPECT_NE(game.find("TestBanner"), nullptr);
+    EXPECT_TRUE(banner().DrawsBackdrop());
+    EXPECT_EQ(AdBanner::bannerHeight, 84);
+}
+
+TEST_F(AdsWorld, HiddenSetBeforeAnyBannerChangesNothingAndTheBannerShowsWhenItLoads) {
+    start();
+    banner().SetHidden(true);
+    EXPECT_FALSE(banner().Hidden()) << "no banner yet: the call does nothing";
+    EXPECT_FALSE(banner().DrawsBackdrop()) << "no backdrop before a banner has loaded";
+    service().Initialize();
+    seconds(1);
+    EXPECT_FALSE(banner().Hidden());
+    EXPECT_NE(game.find("TestBanner"), nullptr);
+}
+
+TEST_F(AdsWorld, WithAdvertsOffNoBannerIsMadeAndShowingLeavesItHidden) {
+    start();
+    service().Initialize();
+    seconds(1);
+    game.prefs().set_int("AdsOn", 0);
+    service().Initialize();  // the banner is dropped
+    game.frames(1);
+    EXPECT_EQ(game.find("TestBanner"), nullptr);
+    banner().SetHidden(false);
+    EXPECT_TRUE(banner().Hidden()) << "adverts off: not shown, and marked hidden";
+    EXPECT_FALSE(banner().DrawsBackdrop());
+    EXPECT_EQ(requests("banner").size(), 1u);
+}
+
+TEST(Backdrop, CoversTheFullWidthBandAtTheBottom) {
+    // 1080 x 1920, a banner of 150 pixels: y 1770 to 1920 from the top, which is 0 to 150 from the bottom.
+    EXPECT_EQ(AdBanner::BackdropRect(rt::Screen{1080, 1920}, 150), (rt::Rect{0, 0, 1080, 150}));
+    EXPECT_EQ(AdBanner::BackdropRect(rt::Screen{540, 960}, 84), (rt::Rect{0, 0, 540, 84}));
+}
+
+TEST_F(AdsWorld, TheBackdropLiesUnderTheBannerAndGoesWithIt) {
+    start();
+    service().Initialize();
+    seconds(1);
+    game.backend().force_redraw();
+    game.frames(1);
+    // The game's own screen has the black band; the display shows the banner over it.
+    const int x = 270, y = 960 - 42;
+    EXPECT_EQ(game.pixel(media::read_screen(game.engine()), x, y), 0x000000u);
+    EXPECT_NE(game.pixel(media::read_display(game.engine()), x, y), 0x000000u);
+    banner().SetHidden(true);
+    game.frames(1);
+    EXPECT_NE(game.pixel(media::read_screen(game.engine()), x, y), 0x000000u) << "no band once the banner is hidden";
+    EXPECT_EQ(media::read_screen(game.engine()).rgb, media::read_display(game.engine()).rgb) << "and no banner";
+}
+
+// --- failures and retries
+
+TEST_F(AdsWorld, OfflineEveryFailureIsRetriedAfterSixSecondsOfFrameTime) {
+    network.set_fill(adsdk::Fill::Offline);
+    start();
+    service().Initialize();
+    seconds(0.6);
+    EXPECT_TRUE(rt::log_contains("Failed to load banner ad: Network error"));
+    EXPECT_TRUE(rt::log_contains("Failed to load interstitial ad (Network error: the device is offline)"));
+    EXPECT_TRUE(rt::log_contains("Timing out banner..."));
+    EXPECT_TRUE(rt::log_contains("Timing out interstitial ad..."));
+    // A show request in the wait goes on at once.
+    int runs = 0;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    AdMob::ShowInterstitialAd();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(rt::log_contains("No interstitial ad to show"));
+    // Initialize during the wait: both requests are ignored without a line.
+    service().Initialize();
+    EXPECT_EQ(requests().size(), 2u);
+    seconds(5.6);
+    EXPECT_FALSE(rt::log_contains("Finish timeout for banner")) << "still waiting 5.7 s after the failure";
+    seconds(0.5);
+    EXPECT_TRUE(rt::log_contains("Finish timeout for banner"));
+    EXPECT_TRUE(rt::log_contains("Finish timeout for interstitial ad"));
+    EXPECT_EQ(requests().size(), 4u) << "the retry at the end of the wait still happens";
+    seconds(7);
+    EXPECT_EQ(requests().size(), 6u) << "and again while the failure lasts";
+    // Each retry comes 6 s after the failure, which the network reports after its 0.5 s.
+    auto banners = requests("banner");
+    for (std::size_t i = 1; i < banners.size(); ++i)
+        EXPECT_NEAR(banners[i]["t"].get<double>() - banners[i - 1]["t"].get<double>(), 6.5, 1.5 / 24) << i;
+    // The order of the banner's lines.
+    std::vector<std::string> banner_lines;
+    for (auto& l : rt::captured_log())
+        if (l.find("banner") != std::string::npos && l.find("~~~") == std::string::npos) banner_lines.push_back(l);
+    ASSERT_GE(banner_lines.size(), 5u);
+    EXPECT_EQ(banner_lines[0], "Requesting banner ad...");
+    EXPECT_EQ(banner_lines[1], "Failed to load banner ad: Network error: the device is offline");
+    EXPECT_EQ(banner_lines[2], "Timing out banner...");
+    EXPECT_EQ(banner_lines[3], "Finish timeout for banner");
+    EXPECT_EQ(banner_lines[4], "Requesting banner ad...");
+}
+
+TEST_F(AdsWorld, TheRetryFindsTheNetworkBack) {
+    network.set_fill(adsdk::Fill::NoFill);
+    start();
+    service().Initialize();
+    seconds(1);
+    EXPECT_TRUE(rt::log_contains("Failed to load banner ad: No fill"));
+    network.set_fill(adsdk::Fill::Fill);
+    seconds(6.5);
+    EXPECT_TRUE(rt::log_contains("Loaded banner ad"));
+    EXPECT_TRUE(rt::log_contains("Loaded interstitial ad"));
+}
+
+// --- the interstitial's show table
+
+struct ShowCase {
+    const char* name;
+    std::function<void(AdsWorld&)> arrange;
+    const char* log_line;  // "" for none
+    bool runs_at_once;
+};
+
+class InterstitialShow : public AdsWorld, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(InterstitialShow, RunsTheContinuationExactlyOnce) {
+    const ShowCase& c = GetParam();
+    start();
+    c.arrange(*this);
+    int runs = 0;
+    GeneralManager::NrClickuri = 7;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    AdMob::ShowInterstitialAd();
+    if (*c.log_line) EXPECT_TRUE(rt::log_contains(c.log_line));
+    else EXPECT_FALSE(rt::log_contains("interstitial ad to show") || rt::log_contains("Showing interstitial ad"));
+    EXPECT_EQ(runs, c.runs_at_once ? 1 : 0);
+    EXPECT_FALSE(AdInterstitial::OnInterstitialClose && c.runs_at_once) << "cleared once run";
+    if (!c.runs_at_once) {
+        EXPECT_EQ(GeneralManager::NrClickuri, 0) << "a shown advert resets the pacing";
+        seconds(2);
+        EXPECT_EQ(runs, 0) << "waits for the player";
+        ASSERT_TRUE(game.tap("AdClose"));  // the close handler runs in this tap's frames
+        game.frames(2);
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(AdInterstitial::OnInterstitialClose);
+        auto log = rt::captured_log();
+        auto at = [&](const char* line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+        EXPECT_LT(at("Showing interstitial ad"), at("Closed interstitial ad"));
+        EXPECT_LT(at("Closed interstitial ad"), at("Ad closed"));
+        EXPECT_EQ(requests("interstitial").size(), 2u) << "the next advert is requested before the flow goes on";
+    } else {
+        EXPECT_EQ(GeneralManager::NrClickuri, 7);
+    }
+    seconds(3);
+    EXPECT_EQ(runs, 1) << "never a second time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, InterstitialShow,
+    ::testing::Values(ShowCase{"AdvertsOff", [](AdsWorld& w) { w.game.prefs().set_int("AdsOn", 0); w.service().Initialize(); }, "", true},
+                      ShowCase{"BeforeInitialize", [](AdsWorld&) {}, "", true},
+                      ShowCase{"StillLoading", [](AdsWorld& w) { w.service().Initialize(); }, "No interstitial ad to show", true},
+                      ShowCase{"FailedAndWaiting",
+                               [](AdsWorld& w) {
+                                   w.network.set_fill(adsdk::Fill::NoFill);
+                                   w.service().Initialize();
+                                   w.seconds(1);
+                               },
+                               "No interstitial ad to show", true},
+                      ShowCase{"Loaded",
+                               [](AdsWorld& w) {
+                                   w.service().Initialize();
+                                   w.seconds(1);
+                               },
+                               "Showing interstitial ad", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsWorld, InitializeWhileAnAdvertIsOnScreenCannotTakeItAway) {
+    start();
+    service().Initialize();
+    seconds(1);
+    int runs = 0;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    AdMob::ShowInterstitialAd();
+    game.frames(1);
+    service().Initialize();  // the title begins again with the age stored
+    EXPECT_TRUE(rt::log_contains("Interstitial ad on screen; request ignored"));
+    game.frames(1);
+    ASSERT_TRUE(game.tap("AdClose"));
+    game.frames(3);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(AdsWorld, TheBackKeyClosesTheAdvertAndDoesNothingElse) {
+    start();
+    service().Initialize();
+    seconds(1);
+    int runs = 0;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    AdMob::ShowInterstitialAd();
+    game.frames(1);
+    bool back_seen = false;
+    game.engine().add_input_hook([&](rt::Input& in) { back_seen = back_seen || in.back_down; });
+    game.back();
+    game.frames(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(back_seen) << "the game's back key never sees it";
+    EXPECT_EQ(game.find("AdClose"), nullptr);
+}
+
+// --- one service, and the users of a missing one
+
+TEST_F(AdsWorld, ALaterCopyOfTheServiceRemovesItself) {
+    start();
+    AdMob* first = AdMob::Instance;
+    game.engine().load_scene_now(0);  // the title again brings its own copy
+    game.frames(1);
+    EXPECT_EQ(AdMob::Instance, first);
+    int services = 0;
+    game.engine().each_object([&](rt::Object& o) { services += o.get<AdMob>() != nullptr && !o.destroyed(); });
+    EXPECT_EQ(services, 1);
+}
+
+TEST(NoService, BannerInterstitialAndTestAdsLogOneLineAndGiveNone) {
+    rt::capture_log(true);
+    EXPECT_EQ(AdMob::Banner(), nullptr);
+    EXPECT_EQ(AdMob::Interstitial(), nullptr);
+    EXPECT_EQ(AdMob::TestAds(), std::nullopt);
+    auto log = rt::captured_log();
+    EXPECT_EQ(log.size(), 3u);
+    int runs = 0;
+    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
+    AdMob::ShowInterstitialAd();
+    EXPECT_EQ(runs, 1) << "the scene flow goes on";
+    GeneralManager::ActiveAds = true;
+    BannerAddControl control;
+    control.ShowBanner();
+    control.HideBanner();  // no error escapes either
+    EXPECT_TRUE(rt::log_contains("~~~ HIDE BANNER CALLED ~~~"));
+}
+
+TEST_F(AdsWorld, TheSettingsButtonShowsTheBannerOnlyWhenAdvertsAreAllowed) {
+    more = [](rt::Scene& s, AdMob*) { s.add_root("ButtonSettings").add<BannerAddControl>(); };
+    start();
+    service().Initialize();
+    seconds(1);
+    banner().SetHidden(true);
+    GeneralManager::ActiveAds = false;
+    game.engine().load_scene_now(0);
+    EXPECT_TRUE(banner().Hidden()) << "adverts not allowed: the banner is not touched";
+    GeneralManager::ActiveAds = true;
+    game.engine().load_scene_now(0);
+    EXPECT_FALSE(banner().Hidden());
+}
+
+}  // namespace
