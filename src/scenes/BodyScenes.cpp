@@ -26,8 +26,10 @@ namespace {
 
 
 constexpr float kDollTop = kTopBarHeight;
-constexpr kit::Box kMenuArea{780, kTopBarHeight, 290, 1400};
-constexpr float kCell = 212;
+// The column starts below the Next button; its bottom lines up with the doll's feet.
+constexpr float kMenuTop = kCornerTop + kButton + 16;
+constexpr kit::Box kMenuArea{780, kMenuTop, 290, kTopBarHeight + 1400 - kMenuTop};
+constexpr float kCell = 180;  // 68 dp: four and a half cells show between the arrows of the dress-up column
 
 // The full-body doll of the current record, painted by LoadCharracter. What the painter leaves alone
 // for values of 0 is authored so the picture matches the album's: eyes, eyeshadow and blush hidden,
@@ -64,6 +66,7 @@ struct MenusDef {
     int categories = 4;
     int per_row = 4;
     float tab_w = 170, tab_h = 150;
+    float tab_gap = 12 * kDp;
     int id_function = 3;   // icon catalogue, also which highlight refresh runs
     int items = 8;
     std::string_view first_icons;
@@ -84,7 +87,7 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
     const float tabs_y = def.doll_top + rig::kPortraitHeight + 10;
     kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 1920 - tabs_y}});
     int rows = (def.categories + def.per_row - 1) / def.per_row;
-    float area_h = rows * def.tab_h + (rows - 1) * 20;
+    float area_h = rows * def.tab_h + (rows - 1) * def.tab_gap;
     auto refresh = [id = def.id_function](SelectMenuScript& s) {
         if (id == 3) s.RefreshHighlight3();
         else s.RefreshHighlight4();
@@ -94,8 +97,7 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
         tabs(parent,
              {.station = def.station, .categories = def.categories, .per_row = def.per_row,
               .area = {0, tabs_y + (1920 - kBannerBand - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
-              .tab_h = def.tab_h,
-              .id_function = def.id_function},
+              .tab_h = def.tab_h, .gap = def.tab_gap, .id_function = def.id_function},
              *strip.items, [refresh, &scroll, first](SelectMenuScript& s) {
                  refresh(s);
                  scroll.ResetPozition();
@@ -114,7 +116,6 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
 // shutter, and a sign for a saved photo and one for a photo that could not be saved.
 void photo_feedback(rt::Object& canvas, TakeScreenshot& camera) {
     ui::Image& flash = kit::image(canvas, {.name = "PhotoFlash", .fill = true, .shown = false, .color = {1, 1, 1, 0.9f}});
-    flash.fill = true;
     camera.Flash = &flash;
     camera.Shutter = &canvas.add_child("Shutter").add<media::AudioSource>(std::string(art::kShutter));
     auto sign = [&canvas](const std::string& name, std::string_view icon, const std::string& text) {
@@ -153,7 +154,7 @@ void build_dressup(rt::Scene& scene) {
 
     // Dress-up buttons pass the item number itself.
     menus(canvas,
-          {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 160, .tab_h = 140, .id_function = 3,
+          {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 150, .tab_h = 132, .tab_gap = 9 * kDp, .id_function = 3,
            .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0], .doll_top = doll_top,
            .menu_area = {kMenuArea.x, kMenuArea.y, kMenuArea.w, doll_top + rig::kPortraitHeight - kMenuArea.y}},
           [&doll](int j) { doll.ChangeItem(j + 1); }, "Dressup");
@@ -194,7 +195,7 @@ void build_box(rt::Scene& scene) {
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);
     ui::Button& finish = corner_button(controls, "BtnFinish", art::kBtnFinish, true);
     ui::Button& photo = kit::button(controls, {.name = "BtnPhoto", .sprite = std::string(art::kBtnCamera),
-                                               .box = {1080 - 24 - 2 * kButton - 30, 10, kButton, kButton}});
+                                               .box = {1080 - 24 - 2 * kButton - kButtonGap, kCornerTop, kButton, kButton}});
     auto& camera = canvas.add_child("Camera").add<TakeScreenshot>();
     camera.specialHide[0] = &controls;
     camera.specialHide[1] = &menu_group;

@@ -16,7 +16,11 @@
 namespace scenes {
 
 void background(rt::Object& canvas, std::string_view sprite) {
-    kit::image(canvas, {.name = "Background", .sprite = std::string(sprite), .fill = true});
+    kit::image(canvas, {.name = "Background", .sprite = std::string(sprite), .fill = true}).backdrop = true;
+}
+
+ui::Image& dim_layer(rt::Object& panel) {
+    return kit::image(panel, {.name = "Dim", .fill = true, .raycast = true, .color = kDim});
 }
 
 void keep_doll(rt::Scene& scene) {
@@ -26,7 +30,7 @@ void keep_doll(rt::Scene& scene) {
 
 ui::Button& corner_button(rt::Object& parent, const std::string& name, std::string_view sprite, bool right) {
     float x = right ? rt::kCanvasWidth - 24 - kButton : 24;
-    return kit::button(parent, {.name = name, .sprite = std::string(sprite), .box = {x, 10, kButton, kButton}});
+    return kit::button(parent, {.name = name, .sprite = std::string(sprite), .box = {x, kCornerTop, kButton, kButton}});
 }
 
 Tranzition& curtain(rt::Object& canvas, const std::string& name, bool play_add) {
@@ -77,7 +81,7 @@ SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items
     for (int k = 1; k <= def.categories; ++k) {
         int row = (k - 1) / def.per_row, col = (k - 1) % def.per_row;
         int in_row = std::min(def.per_row, def.categories - row * def.per_row);
-        float gap_x = 16;
+        float gap_x = def.gap;
         float row_w = in_row * def.tab_w + (in_row - 1) * gap_x;
         float x = (def.area.w - row_w) / 2 + col * (def.tab_w + gap_x);
         float y = rows > 1 ? row * (def.tab_h + gap_y) : (def.area.h - def.tab_h) / 2;
@@ -113,7 +117,7 @@ ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, flo
     // ItemMenu: [ScrollArea: [Items, ListLength]], with the arrows above and below it.
     rt::Object& menu_object = kit::group(parent, "ItemMenu", area);
     auto& menu = menu_object.add<NewScrollMenu>();
-    float arrow = 130;
+    float arrow = kArrow;
     kit::Box viewport{0, arrow + 10, area.w, area.h - 2 * (arrow + 10)};
     rt::Object& scroll = kit::group(menu_object, "ScrollArea", viewport);
     scroll.add<ui::ScrollView>();

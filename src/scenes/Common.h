@@ -27,12 +27,23 @@ class Button;
 
 namespace scenes {
 
-inline constexpr float kTopBarHeight = 180;
+inline constexpr float kTopBarHeight = 180;  // where the pictures start; the corner buttons sit over their empty corners
 // The band at the bottom of every screen that the banner advert covers: no control lies in it.
 inline constexpr float kBannerBand = 170;
 inline constexpr float kButton = 160;  // round buttons on a phone: well above 48 dp
 
+// Finger sizes in dp: the 1080-unit-wide screen counts as a 411 dp wide phone.
+inline constexpr float kDp = 1080.0f / 411;
+inline constexpr float kCornerTop = 24 * kDp;   // corner buttons keep clear of the screen's top edge
+inline constexpr float kButtonGap = 24 * kDp;   // between two buttons side by side
+inline constexpr float kArrow = 64 * kDp;       // the item column's scroll arrows
+
 void background(rt::Object& canvas, std::string_view sprite);
+
+// The first child of every panel over a scene: it dims the whole screen and takes every tap, so the
+// controls it covers look as blocked as they are.
+inline constexpr rt::Color kDim{0.25f, 0.12f, 0.3f, 0.6f};
+ui::Image& dim_layer(rt::Object& panel);
 
 // A station scene's first object: the doll in progress is read before the scene is built on it, and
 // stored as it changes.
@@ -73,6 +84,7 @@ struct TabsDef {
     int per_row = 6;
     kit::Box area;                // where the tabs sit
     float tab_w = 170, tab_h = 150;
+    float gap = 12 * kDp;         // between neighbouring tabs, across and down
     int id_function = 1;          // which icon catalogue fills the items
 };
 SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items,

@@ -1,4 +1,5 @@
 // Scene 0, "Cover": the title and a big play button.
+#include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "scenes/AgeGateObjects.h"
 #include "scenes/ArtPaths.h"
@@ -15,6 +16,11 @@ void build_cover(rt::Scene& scene) {
     kit::image(canvas, {.name = "Logo", .sprite = std::string(art::kLogo), .box = {90, 260, 900, 420}});
     ui::Button& start = kit::button(canvas, {.name = "BtnStart", .sprite = std::string(art::kBtnPlay),
                                              .box = {410, 1160, 260, 260}});
+    // A slow breath of the play button invites the first tap.
+    kit::pivot_at_centre(start.object());
+    auto& pulse = start.object().add<media::Animator>();
+    pulse.add_state("pulse", {{.time = 0}, {.time = 0.8f, .scale = 1.08f}, {.time = 1.6f}}, true);
+    pulse.play("pulse");
     Tranzition& flow = curtain(canvas, "Curtain", false);
     start.on_click.add([&flow] { flow.LoadNextScene(1); });
     shell(scene, {.panels = true, .exit_menu = "Background"});

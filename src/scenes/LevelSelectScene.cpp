@@ -5,27 +5,75 @@
 #include "album/SerilizeElements.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/media/Animator.h"
+#include "platform/media/AudioSource.h"
 #include "platform/store/DataFolders.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPanels.h"
+#include "shell/GeneralManager.h"
 #include "shell/Tranzition.h"
 
 namespace scenes {
 namespace {
 
-// The padlock over a level card follows whether the card can be pressed.
+// The padlock over a level card shows while the card cannot be pressed. It takes the taps then, and
+// answers each with a little wiggle of the card and a soft sound, so a locked card still responds.
 class LockBadge : public rt::Behaviour {
 public:
-    rt::Ref<ui::Button> Card{"Card"};
+    rt::Ref<rt::Object> Lock{"Lock"};
     void on_frame() override {
-        if (!Card) return;
-        if (auto* img = object().get<ui::Image>()) img->set_enabled(!Card->interactable());
+        if (auto* card = object().get<ui::Button>(); card && Lock) Lock->set_shown(!card->interactable());
     }
 };
+
+void lock_badge(ui::Button& card, kit::Box b) {
+    rt::Object& o = card.object();
+    auto& wiggle = o.add<media::Animator>();
+    wiggle.add_state("wiggle", {{.time = 0},
+                                {.time = 0.06f, .offset = {-14, 0}},
+                                {.time = 0.14f, .offset = {12, 0}},
+                                {.time = 0.22f, .offset = {-7, 0}},
+                                {.time = 0.30f, .offset = {0, 0}}});
+    // Not a press of the game: no click and no count towards the adverts' pacing.
+    ui::Button& lock = kit::button(o, {.name = "Lock", .sprite = std::string(art::kLevelLocked), .box = {0, 0, b.w, b.h},
+                                       .click = false});
+    auto& sound = lock.object().add<media::AudioSource>(std::string(art::kLockedTap));
+    lock.on_click.add([&wiggle, &sound] {
+        wiggle.play("wiggle");
+        sound.set_volume(GeneralManager::SoundVolume);
+        sound.play();
+    });
+    o.add<LockBadge>().Lock = &lock.object();
+}
+
+// The three stars of a level card fill once its level is done. The box level stays done after the
+// album is emptied, which takes the progress back to 3 but never clears "Check".
+class LevelStars : public rt::Behaviour {
+public:
+    int Level = 1;  // the card's level, 1 to 4
+    void on_scene_begin() override {
+        rt::Prefs* prefs = rt::Prefs::current();
+        int progress = prefs ? prefs->get_int("LevelMax", 0) : 0;
+        bool done = progress >= Level || (Level == 4 && prefs && prefs->get_int("Check", 0) == 2);
+        rt::Resources& res = engine().resources();
+        for (std::size_t i = 0; i < object().child_count(); ++i)
+            if (auto* star = object().child(i)->get<ui::Image>()) star->set_sprite(res.sprite(done ? art::kStarOn : art::kStarOff));
+    }
+};
+
+// Three stars in a row near the card's bottom, in the places its picture leaves free for them.
+void level_stars(ui::Button& card, int level) {
+    constexpr float star = art::kStarSize, step = art::kCardStarStep, first_x = art::kCardStarX, y = art::kCardStarY;
+    rt::Object& row = kit::group(card.object(), "Stars", {first_x - star / 2, y - star / 2, 2 * step + star, star});
+    for (int i = 0; i < 3; ++i)
+        kit::image(row, {.name = "Star" + std::to_string(i + 1), .box = {i * step, 0, star, star}});
+    row.add<LevelStars>().Level = level;
+}
 
 // The album card opens nothing while the album is empty: the viewer needs a doll to show.
 class AlbumGate : public rt::Behaviour {
@@ -35,6 +83,11 @@ public:
         // No album file yet is the usual first run, not something to log on every visit.
         bool empty = !std::filesystem::exists(rt::data_dir() / "Saves.json") || SerilizeElements::LoadData().Poze.empty();
         if (empty) MyDools->set_interactable(false);
+    }
+    // The open album stands in for the card: its label would otherwise peek out below the frame.
+    rt::Ref<rt::Object> Panel{"Panel"};
+    void on_frame() override {
+        if (Panel && MyDools) MyDools->object().set_shown(!Panel->shown());
     }
 };
 
@@ -47,11 +100,11 @@ constexpr std::array<kit::Box, 5> kCardBoxes = {{{150, 330, 300, 380},
                                                  {630, 820, 300, 380},
                                                  {390, 1310, 300, 380}}};
 
-void album_panel(rt::Object& canvas, ui::Button& my_dolls) {
+rt::Object& album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     rt::Object& panel = canvas.add_child("AlbumPanel");
     kit::fill(panel);
     panel.hide();
-    kit::image(panel, {.name = "Dim", .fill = true, .raycast = true, .color = {0.25f, 0.12f, 0.3f, 0.55f}});
+    dim_layer(panel);
     kit::image(panel, {.name = "Frame", .sprite = std::string(art::kPanelAlbum), .box = {110, 100, 860, 1500}});
 
     rt::Object& viewer = kit::group(panel, "Viewer", {160, 150, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
@@ -67,6 +120,7 @@ void album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     ui::Button& close = kit::button(panel, {.name = "AlbumClose", .sprite = std::string(art::kBtnClose), .box = {850, 40, 160, 160}});
     close.on_click.add([&panel] { panel.hide(); });
     my_dolls.on_click.add([&panel] { panel.show(); });
+    return panel;
 }
 
 }  // namespace
@@ -81,9 +135,8 @@ void build_level_select(rt::Scene& scene) {
     for (int i = 0; i < 5; ++i) {
         kit::Box b = kCardBoxes[i];
         cards[i] = &kit::button(canvas, {.name = "Level" + std::to_string(i + 1), .sprite = std::string(kCards[i]), .box = b});
-        ui::Image& lock = kit::image(cards[i]->object(), {.name = "Lock", .sprite = std::string(art::kLevelLocked),
-                                                           .box = {0, 0, b.w, b.h}, .image_enabled = false});
-        lock.object().add<LockBadge>().Card = cards[i];
+        if (i < 4) level_stars(*cards[i], i + 1);
+        lock_badge(*cards[i], b);
     }
     for (int i = 0; i < 4; ++i) {
         kit::Box b = kCardBoxes[i];
@@ -94,7 +147,6 @@ void build_level_select(rt::Scene& scene) {
     }
     auto& gate = canvas.add_child("AlbumGate").add<AlbumGate>();
     gate.MyDools = cards[4];
-    album_panel(canvas, *cards[4]);
 
     Tranzition& flow = curtain(canvas, "Curtain", false);
     flow.lvl2 = &cards[1]->object();
@@ -108,6 +160,8 @@ void build_level_select(rt::Scene& scene) {
     for (int i = 0; i < 4; ++i) cards[i]->on_click.add([&flow, i] { flow.LoadNextScene(2 + i); });
     back.on_click.add([&flow] { flow.LoadNextScene(0); });
     shell(scene, {.panels = true, .exit_menu = "BackgroundLS", .level_select = true});
+    // The album opens over everything, the shell's settings button and messages included.
+    gate.Panel = &album_panel(kit::canvas(scene), *cards[4]);
 }
 
 }  // namespace scenes

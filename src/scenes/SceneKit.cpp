@@ -18,6 +18,12 @@ void place(rt::Object& o, Box b) {
 
 void fill(rt::Object& o) { o.rect.stretch(); }
 
+void pivot_at_centre(rt::Object& o) {
+    rt::RectTransform& t = o.rect;
+    t.position = t.position + rt::Vec2{(0.5f - t.pivot.x) * t.size.x, (0.5f - t.pivot.y) * t.size.y};
+    t.pivot = {0.5f, 0.5f};
+}
+
 rt::Object& canvas(rt::Scene& scene) {
     rt::Object& c = scene.add_root("Canvas");
     fill(c);
@@ -38,6 +44,8 @@ ui::Image& image(rt::Object& parent, const ImageDef& def) {
     auto& img = o.add<ui::Image>();
     if (!def.sprite.empty()) img.set_sprite(o.engine()->resources().sprite(def.sprite));
     img.set_color(def.color);
+    // A colour-only layer over the whole parent is painted; a doll layer waiting for its sprite is not.
+    img.fill = def.fill && def.sprite.empty();
     img.set_enabled(def.image_enabled);
     img.raycast_target = def.raycast;
     o.set_shown(def.shown);
@@ -53,8 +61,10 @@ ui::Button& button(rt::Object& parent, const ButtonDef& def) {
     b.set_interactable(def.interactable);
     if (def.on_click) b.on_click.add(def.on_click);
     // Every button of the game clicks, and every press counts for the pacing of adverts.
-    o.add<media::AudioSource>(std::string(art::kClick));
-    o.add<SoundButton>();
+    if (def.click) {
+        o.add<media::AudioSource>(std::string(art::kClick));
+        o.add<SoundButton>();
+    }
     o.set_shown(def.shown);
     return b;
 }

@@ -24,6 +24,8 @@ struct Box {
 void place(rt::Object& o, Box box);
 // Makes an object fill its parent.
 void fill(rt::Object& o);
+// Keeps a placed object where it is but moves its pivot to its centre, so it scales about its middle.
+void pivot_at_centre(rt::Object& o);
 
 // The scene's root: a full-screen "Canvas".
 rt::Object& canvas(rt::Scene& scene);
@@ -32,7 +34,8 @@ struct ImageDef {
     std::string name;
     std::string sprite;       // resource path; empty for none
     Box box;
-    bool fill = false;        // fill the parent instead of `box`
+    bool fill = false;        // fill the parent instead of `box`; without a sprite, paint it in `color`
+                              // (a panel's dimming layer)
     bool shown = true;
     bool image_enabled = true;
     bool raycast = false;     // blocks taps to what lies below; default off
@@ -47,6 +50,7 @@ struct ButtonDef {
     Box box;
     bool shown = true;
     bool interactable = true;
+    bool click = true;  // the click sound and a counted press; off for a control with a sound of its own
     std::function<void()> on_click;  // the scene's handler; more may be added later
 };
 ui::Button& button(rt::Object& parent, const ButtonDef& def);

@@ -39,7 +39,6 @@ constexpr float kControl = 140;
 constexpr rt::Color kInk{0.33f, 0.2f, 0.4f, 1};
 constexpr rt::Color kPink{0.96f, 0.45f, 0.66f, 1};
 constexpr rt::Color kViolet{0.62f, 0.45f, 0.9f, 1};
-constexpr rt::Color kDim{0.25f, 0.12f, 0.3f, 0.55f};
 
 struct LabelDef {
     std::string name;

@@ -277,7 +277,8 @@ TEST_F(Panels, EveryButtonOfEverySceneClicksAndCountsOnce) {
         start(scene);
         int buttons = 0;
         game->engine().each_object([&](rt::Object& o) {
-            if (!o.get<ui::Button>()) return;
+            // A locked card's padlock answers with a sound of its own and is not a press of the game.
+            if (!o.get<ui::Button>() || o.name() == "Lock") return;
             ++buttons;
             EXPECT_TRUE(o.get<SoundButton>()) << o.name() << " in scene " << scene;
             auto* source = o.get<media::AudioSource>();
@@ -331,8 +332,9 @@ TEST_F(Panels, TheLevelSelectsHandsPulseAndAFiledDollIsCheered) {
     EXPECT_EQ(at<ui::Label>("WellDone/Text").text(), "Well done!");
     EXPECT_GT(at<media::ParticleEffect>("WellDone/Sparkles").live_particles(), 0u);
     ASSERT_TRUE(find("WellDone")->screen_rect().contains(find("Level3")->screen_rect().centre()));
-    EXPECT_EQ(ui::hit_test(game->engine(), find("Level3")->screen_rect().centre()), find("Level3"))
-        << "the cards under the message can still be tapped";
+    rt::Object* hit = ui::hit_test(game->engine(), find("Level3")->screen_rect().centre());
+    EXPECT_TRUE(hit == find("Level3") || (hit && hit->parent() == find("Level3")))
+        << "the cards (or a locked card's padlock) under the message can still be tapped";
     game->frames(24 * 3);
     EXPECT_FALSE(shown("WellDone"));
     EXPECT_TRUE(shown("WellDoneGlow")) << "the glow fades it out";

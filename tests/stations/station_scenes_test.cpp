@@ -107,7 +107,7 @@ TEST_F(Station, SparklesOverTheLayerTheyBelongTo) {
 }
 
 // One glide down and one up bring the column exactly back to its start: the first item whole at
-// the top, the up arrow off and the down arrow on (the real scene's figures: 212-unit cells, five
+// the top, the up arrow off and the down arrow on (the real scene's figures: 180-unit cells, five
 // cells a second, 0.45 s glides, 24 frames a second).
 TEST_F(Station, ColumnComesBackToItsStart) {
     for (int scene : {kDressup, kBox}) {

@@ -105,14 +105,7 @@ void vanity(cairo_t* cr, Rgb wall, Rgb stripe, Rgb table) {
     ellipse(cr, SW / 2, 760, 640, 640);
     fill_rgrad(cr, SW / 2, 760, 640, hex(0xFFFFFF), hex(0xFFFFFF), 0.75, 0.0);
     cairo_new_path(cr);
-    // mirror lights along the top
-    for (int i = 0; i < 7; ++i) {
-        double x = 120 + i * 140;
-        ellipse(cr, x, 70, 30, 30);
-        fill_rgrad(cr, x, 70, 46, hex(0xFFFBE0), hex(0xFFE27A));
-        outline(cr, hex(0xE8B84A), 4);
-        cairo_new_path(cr);
-    }
+    // No row of lights along the top: between Back and Next they read as progress dots that never fill.
     cairo_rectangle(cr, 0, 1350, SW, 570);
     fill_vgrad(cr, 1350, SH, table, darken(table, 0.12));
     cairo_new_path(cr);

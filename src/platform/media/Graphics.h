@@ -29,6 +29,9 @@ public:
     // Drawing is limited to the intersection of the pushed rectangles.
     virtual void push_clip(rt::Rect r) = 0;
     virtual void pop_clip() = 0;
+    // The picture the letterbox bars beside the canvas show this frame (the scene's background);
+    // without one they keep a plain colour.
+    virtual void set_backdrop(const rt::SpritePtr& /*sprite*/) {}
 
     // Text in the game's font, `px` pixels high; `top_left` is the top-left corner of the line box.
     virtual FontMetrics font_metrics(int px, bool bold) = 0;

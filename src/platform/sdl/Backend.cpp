@@ -86,19 +86,6 @@ struct Backend::Impl {
         engine.mark_dirty();
     }
 
-    // The bars beside the canvas where the window's shape differs from the canvas's: the only part
-    // of the window cleared each frame (the scene draws over all of the canvas).
-    void draw_letterbox_bars(rt::Rect canvas) {
-        SDL_FRect c = {canvas.x, frame_h - (canvas.y + canvas.h), canvas.w, canvas.h};
-        int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
-        int x1 = static_cast<int>(std::ceil(c.x + c.w)), y1 = static_cast<int>(std::ceil(c.y + c.h));
-        SDL_Rect bars[4] = {{0, 0, frame_w, y0}, {0, y1, frame_w, frame_h - y1}, {0, y0, x0, y1 - y0}, {x1, y0, frame_w - x1, y1 - y0}};
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-        for (const SDL_Rect& b : bars)
-            if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer, &b);
-    }
-
     rt::Vec2 to_screen(int x, int y) const {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
@@ -237,6 +224,7 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            m.painter->forget_letterbox();
             m.force = true;
             break;
         case SDL_KEYDOWN:
@@ -283,12 +271,14 @@ void Backend::draw(rt::Engine& engine) {
     SDL_SetRenderTarget(m.renderer, m.frame);
     m.painter->begin_frame(true, m.frame_h, engine.frame_count());
     rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
-    m.draw_letterbox_bars(canvas);
     m.painter->begin_canvas(canvas, {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1});
     m.painter->push_clip(canvas);
     media::draw_scene(engine, *m.painter);
     m.painter->settle_canvas();
     m.painter->pop_clip();
+    // Everything outside the canvas is the letterbox's, drawn in this one place after the scene (which
+    // names the background the bars show); nothing else of the window is cleared.
+    m.painter->draw_letterbox(canvas, m.frame_w, {kLetterbox.r / 255.0f, kLetterbox.g / 255.0f, kLetterbox.b / 255.0f, 1});
     SDL_RenderFlush(m.renderer);
     // The immediate drawing pass follows on the same frame, over the whole window.
 }

@@ -7,6 +7,9 @@
 #include "platform/media/Visual.h"
 
 namespace sdl {
+namespace {
+constexpr float kLetterboxVeil = 0.25f;  // how much of the plain bar colour lies over the mirrored backdrop
+}  // namespace
 
 // What a sprite's `texture` holds.
 struct Renderer::Texture {
@@ -58,7 +61,7 @@ private:
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch) : r_(r), fonts_(fonts), refetch_(std::move(refetch)) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { forget_letterbox(); }
 
 void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame) {
     drawing_ = drawing;
@@ -67,7 +70,10 @@ void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame)
     clips_.clear();
     canvas_.reset();
     SDL_RenderSetClipRect(r_, nullptr);
-    if (drawing) fonts_.trim(frame);
+    if (drawing) {
+        fonts_.trim(frame);
+        backdrop_.reset();
+    }
 }
 
 void Renderer::set_scale(float scale) {
@@ -267,6 +273,101 @@ void Renderer::push_clip(rt::Rect r) {
 void Renderer::pop_clip() {
     if (!clips_.empty()) clips_.pop_back();
     apply_clip();
+}
+
+void Renderer::set_backdrop(const rt::SpritePtr& sprite) {
+    if (drawing_ && !backdrop_) backdrop_ = sprite;  // the first one drawn: the scene's, under any panel's
+}
+
+void Renderer::forget_letterbox() {
+    if (bars_.tex) SDL_DestroyTexture(bars_.tex);
+    bars_ = {};
+}
+
+void Renderer::draw_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
+    if (!drawing_) return;
+    // Whole pixels up to the canvas's edge pixels, which the scene covers.
+    int x0 = static_cast<int>(std::floor(canvas.x)), x1 = static_cast<int>(std::ceil(canvas.x + canvas.w));
+    int y0 = static_cast<int>(std::floor(canvas.y)), y1 = static_cast<int>(std::ceil(canvas.y + canvas.h));
+    std::vector<SDL_Rect> bars;  // SDL's y down
+    if (x0 > 0) bars.push_back({0, 0, x0, screen_h_});
+    if (x1 < screen_w) bars.push_back({x1, 0, screen_w - x1, screen_h_});
+    if (y0 > 0) bars.push_back({0, screen_h_ - y0, screen_w, y0});
+    if (y1 < screen_h_) bars.push_back({0, 0, screen_w, screen_h_ - y1});
+    if (bars.empty()) return;
+    // Made again for another backdrop, window or picture of the backdrop (decoded anew at another size).
+    Texture* t = backdrop_ ? texture_for(*backdrop_, canvas) : nullptr;
+    SDL_Texture* source = t ? t->tex : nullptr;
+    bool same = bars_.tex && bars_.backdrop == backdrop_ && bars_.source == source && bars_.generation == generation_ &&
+                bars_.w == screen_w && bars_.h == screen_h_ && bars_.canvas == canvas;
+    if (!same) make_letterbox(canvas, screen_w, flat, t);
+    SDL_RenderSetClipRect(r_, nullptr);
+    for (const SDL_Rect& b : bars) {
+        if (bars_.tex) {
+            SDL_RenderCopy(r_, bars_.tex, &b, &b);
+        } else {
+            auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, ch(flat.r), ch(flat.g), ch(flat.b), 255);
+            SDL_RenderFillRect(r_, &b);
+        }
+    }
+    apply_clip();
+}
+
+// The backdrop is laid edge to edge away from the canvas, every other copy mirrored, so the picture
+// runs on across each edge of the canvas as in a mirror; the veil keeps the bars quieter than the game.
+void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Texture* t) {
+    forget_letterbox();
+    bars_.backdrop = backdrop_;
+    bars_.source = t ? t->tex : nullptr;
+    bars_.generation = generation_;
+    bars_.w = screen_w;
+    bars_.h = screen_h_;
+    bars_.canvas = canvas;
+    bars_.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen_w, screen_h_);
+    if (!bars_.tex) {
+        rt::log(std::string("render: cannot make the letterbox picture, the bars stay plain: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(bars_.tex, SDL_BLENDMODE_NONE);  // opaque: copied plainly into the bars
+    SDL_Texture* target = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, bars_.tex);
+    SDL_RenderSetClipRect(r_, nullptr);
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, ch(flat.r), ch(flat.g), ch(flat.b), 255);
+    SDL_RenderClear(r_);
+    if (t && t->tex && canvas.w > 0 && canvas.h > 0) {
+        const rt::Sprite& s = *backdrop_;
+        SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->tex, 255);
+        // One copy of the backdrop over `full`, mirrored or not, its trimmed part where it belongs.
+        auto copy = [&](rt::Rect full, bool flip_x, bool flip_y) {
+            float sx = full.w / s.width, sy = full.h / s.height;
+            float left = flip_x ? s.width - t->trim.x - t->trim.w : t->trim.x;
+            float top = flip_y ? s.height - t->trim.y - t->trim.h : t->trim.y;
+            rt::Rect part{full.x + left * sx, full.y + full.h - (top + t->trim.h) * sy, t->trim.w * sx, t->trim.h * sy};
+            // Whole-pixel edges, so neighbouring copies meet without a seam.
+            SDL_FRect f = to_sdl(part);
+            float l = std::round(f.x), r = std::round(f.x + f.w), u = std::round(f.y), d = std::round(f.y + f.h);
+            f = {l, u, r - l, d - u};
+            int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(r_, t->tex, nullptr, &f, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        };
+        for (int k = 1; canvas.x - (k - 1) * canvas.w > 0; ++k)
+            copy({canvas.x - k * canvas.w, canvas.y, canvas.w, canvas.h}, k % 2 == 1, false);
+        for (int k = 1; canvas.x + k * canvas.w < screen_w; ++k)
+            copy({canvas.x + k * canvas.w, canvas.y, canvas.w, canvas.h}, k % 2 == 1, false);
+        for (int k = 1; canvas.y - (k - 1) * canvas.h > 0; ++k)
+            copy({canvas.x, canvas.y - k * canvas.h, canvas.w, canvas.h}, false, k % 2 == 1);
+        for (int k = 1; canvas.y + k * canvas.h < screen_h_; ++k)
+            copy({canvas.x, canvas.y + k * canvas.h, canvas.w, canvas.h}, false, k % 2 == 1);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, ch(flat.r), ch(flat.g), ch(flat.b), ch(kLetterboxVeil));
+        SDL_RenderFillRect(r_, nullptr);
+    }
+    SDL_SetRenderTarget(r_, target);
 }
 
 media::FontMetrics Renderer::font_metrics(int px, bool bold) {

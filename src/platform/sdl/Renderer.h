@@ -52,6 +52,14 @@ public:
     void fill_rect(rt::Rect dst, rt::Color color) override;
     void push_clip(rt::Rect r) override;
     void pop_clip() override;
+    void set_backdrop(const rt::SpritePtr& sprite) override;
+
+    // The letterbox, the one place that paints it: everything of the screen outside `canvas` (screen pixels, y up), after the scene
+    // is drawn. The bars show the frame's backdrop mirrored at the canvas edges under a veil of
+    // `flat`, or `flat` itself when the scene has none; the picture is made once per backdrop and size.
+    void draw_letterbox(rt::Rect canvas, int screen_w, rt::Color flat);
+    // The bars' picture is made again (the renderer lost its textures).
+    void forget_letterbox();
     media::FontMetrics font_metrics(int px, bool bold) override;
     float text_width(std::string_view utf8, int px, bool bold) override;
     void draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_left, rt::Color color) override;
@@ -65,6 +73,7 @@ private:
     void settle_canvas_for(const SDL_FRect* opaque_cover);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
     void apply_clip();
+    void make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Texture* backdrop);
 
     SDL_Renderer* r_;
     Fonts& fonts_;
@@ -80,6 +89,15 @@ private:
     rt::Color canvas_colour_{};
     int textures_made_ = 0;
     std::shared_ptr<std::size_t> bytes_in_use_ = std::make_shared<std::size_t>(0);
+
+    rt::SpritePtr backdrop_;               // set by this frame's drawing
+    struct Letterbox {
+        SDL_Texture* tex = nullptr;        // the whole screen, of which the bars are copied
+        rt::SpritePtr backdrop;
+        SDL_Texture* source = nullptr;     // the backdrop's texture it was made from
+        int generation = -1, w = 0, h = 0;
+        rt::Rect canvas{};
+    } bars_;
 };
 
 }  // namespace sdl

@@ -46,6 +46,7 @@ void Image::paint(media::Graphics& g, const media::DrawContext& ctx) {
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
     g.draw_sprite(*sprite_, r, c);
+    if (backdrop) g.set_backdrop(sprite_);
 }
 
 }  // namespace ui

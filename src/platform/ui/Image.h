@@ -26,6 +26,7 @@ public:
     bool preserve_aspect = false;   // fit the sprite inside the rectangle instead of stretching; default off
     bool raycast_target = true;     // blocks taps to controls below it; default on
     bool fill = false;              // without a sprite, fill the rectangle with the colour; default off
+    bool backdrop = false;          // the scene's background: also shown in the letterbox bars; default off
 
     void paint(media::Graphics& g, const media::DrawContext& ctx) override;
     bool receives_pointer() const override { return enabled_ && raycast_target; }

@@ -97,6 +97,45 @@ TEST(Screen, CanvasIsScaledUniformlyAndLetterboxed) {
     EXPECT_EQ(HeadlessGame::pixel(c, 540, 1917), kRed);
 }
 
+// A scene whose background is red on its left half and blue on its right.
+void halves(rt::Scene& s) {
+    rt::Object& root = s.add_root("Canvas");
+    root.rect.stretch();
+    media::Pixels px(108, 192, 0xffff0000u);
+    for (int y = 0; y < px.height; ++y)
+        for (int x = px.width / 2; x < px.width; ++x) px.at(x, y) = 0xff0000ffu;
+    rt::Object& bg = root.add_child("Background");
+    bg.rect.stretch();
+    auto& img = bg.add<ui::Image>(media::make_sprite("halves", std::move(px)));
+    img.backdrop = true;
+}
+
+bool mostly_red(unsigned c) { return (c >> 16 & 0xff) > 2 * (c & 0xff) + 40; }
+bool mostly_blue(unsigned c) { return (c & 0xff) > 2 * (c >> 16 & 0xff) + 40; }
+
+TEST(Screen, LetterboxBarsMirrorTheScenesBackground) {
+    // A landscape window: each bar is wider than the canvas, so the background is laid twice in it.
+    HeadlessGame game({{"Halves", halves}}, {.width = 1920, .height = 1080});
+    game.frames(1);
+    media::Picture p = game.screen();
+    int canvas_w = 1080 * 1080 / 1920, left = (1920 - canvas_w) / 2, right = left + canvas_w;
+    EXPECT_TRUE(mostly_red(HeadlessGame::pixel(p, left + 5, 500))) << "the canvas's own left edge";
+    EXPECT_TRUE(mostly_red(HeadlessGame::pixel(p, left - 5, 500))) << "mirrored at the left edge";
+    EXPECT_TRUE(mostly_blue(HeadlessGame::pixel(p, right + 5, 500))) << "mirrored at the right edge";
+    EXPECT_TRUE(mostly_blue(HeadlessGame::pixel(p, left - canvas_w + 5, 500))) << "the first copy's far side";
+    EXPECT_TRUE(mostly_blue(HeadlessGame::pixel(p, left - canvas_w - 5, 500))) << "the second copy, not mirrored";
+    EXPECT_NE(HeadlessGame::pixel(p, left - 5, 500), HeadlessGame::pixel(p, left + 5, 500)) << "the bars are veiled";
+}
+
+TEST(Screen, LetterboxBarsArePlainWithoutABackground) {
+    HeadlessGame game({{"Fixture", fixture}}, {.width = 1920, .height = 1080});
+    game.frames(1);
+    media::Picture p = game.screen();
+    EXPECT_EQ(HeadlessGame::pixel(p, 5, 500), HeadlessGame::pixel(p, 300, 900));
+    EXPECT_EQ(HeadlessGame::pixel(p, 5, 500), HeadlessGame::pixel(p, 1910, 20));
+    EXPECT_NE(HeadlessGame::pixel(p, 5, 500), kRed) << "the scene stays inside the canvas";
+}
+
 TEST(Screen, FramesWithoutChangesAreNotRedrawn) {
     HeadlessGame game({{"Fixture", fixture}});
     game.frames(2);
