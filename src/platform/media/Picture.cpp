@@ -7,34 +7,33 @@
 
 namespace media {
 
-Picture read_screen(rt::Engine& engine) {
+namespace {
+
+using Readback = bool (rt::FrameBackend::*)(std::vector<std::uint8_t>&, int&, int&);
+
+// One readback of the frame just drawn; an empty picture, logged, when the backend cannot give it.
+Picture read_back(rt::Engine& engine, Readback read, const char* failure) {
     Picture p;
     auto* backend = engine.backend();
-    if (!backend || !backend->read_screen_rgb(p.rgb, p.width, p.height)) {
-        rt::log("media: the screen cannot be read");
+    if (!backend || !(backend->*read)(p.rgb, p.width, p.height)) {
+        rt::log(failure);
         return {};
     }
     return p;
+}
+
+}  // namespace
+
+Picture read_screen(rt::Engine& engine) {
+    return read_back(engine, &rt::FrameBackend::read_screen_rgb, "media: the screen cannot be read");
 }
 
 Picture read_display(rt::Engine& engine) {
-    Picture p;
-    auto* backend = engine.backend();
-    if (!backend || !backend->read_display_rgb(p.rgb, p.width, p.height)) {
-        rt::log("media: the display cannot be read");
-        return {};
-    }
-    return p;
+    return read_back(engine, &rt::FrameBackend::read_display_rgb, "media: the display cannot be read");
 }
 
 Picture read_canvas(rt::Engine& engine) {
-    Picture p;
-    auto* backend = engine.backend();
-    if (!backend || !backend->read_canvas_rgb(p.rgb, p.width, p.height)) {
-        rt::log("media: the game's picture cannot be read");
-        return {};
-    }
-    return p;
+    return read_back(engine, &rt::FrameBackend::read_canvas_rgb, "media: the game's picture cannot be read");
 }
 
 Picture rgb_picture(const std::uint32_t* argb, int w, int h, int out_w, int out_h) {
