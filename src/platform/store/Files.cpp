@@ -101,9 +101,15 @@ bool fsync_folder(const fs::path& dir) {
 }
 
 fs::path temporary_path(const fs::path& path, TemporaryName style, int attempt) {
-    std::string name = (style == TemporaryName::Hidden ? "." : "") + path.filename().string() + ".tmp-" +
-                       std::to_string(::getpid());
-    if (attempt > 0) name += "-" + std::to_string(attempt);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal prepended to a temporary.
+    std::string name = style == TemporaryName::Hidden ? "." : "";
+    name += path.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    if (attempt > 0) {
+        name += '-';
+        name += std::to_string(attempt);
+    }
     return path.parent_path() / name;
 }
 
