@@ -137,17 +137,22 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     const int k = whole_shrink(at.scale);
     const bool sized = drawn_at_other_size(w, h, at);
     const int kd = sized ? std::min(w / std::max(1, at.draw_w), h / std::max(1, at.draw_h)) : 0;
-    if (!interlaced && sized && kd >= 2) {
-        // Drawn at half its size or less: shrunk by the whole factor as the rows arrive, then scaled
-        // the rest of the way, so neither the full picture nor a full-height scaling buffer is held.
-        shrink.emplace(w, h, kd);
+    // Feeds every row of the file into `shrink`; false when the decode was asked to stop.
+    auto read_rows_shrunk = [&] {
         row.resize(static_cast<std::size_t>(w));
         for (int y = 0; y < h; ++y) {
-            if (stop && stop->load(std::memory_order_relaxed)) return nullptr;
+            if (stop && stop->load(std::memory_order_relaxed)) return false;
             png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
             shrink->add_row(row.data());
         }
         png_read_end(r.png, nullptr);
+        return true;
+    };
+    if (!interlaced && sized && kd >= 2) {
+        // Drawn at half its size or less: shrunk by the whole factor as the rows arrive, then scaled
+        // the rest of the way, so neither the full picture nor a full-height scaling buffer is held.
+        shrink.emplace(w, h, kd);
+        if (!read_rows_shrunk()) return nullptr;
         SpriteImage img = prepare_image(shrink->take(), DecodeSize{at.scale * kd, at.draw_w, at.draw_h});
         // Each pixel of the shrunk picture stands for kd x kd of the file's.
         img.trim = {img.trim.x * kd, img.trim.y * kd, std::min(img.trim.w * kd, w - img.trim.x * kd),
@@ -158,13 +163,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     if (!interlaced && k > 0 && !sized) {
         // Shrunk as the rows arrive: the full-size picture is never held.
         shrink.emplace(w, h, k);
-        row.resize(static_cast<std::size_t>(w));
-        for (int y = 0; y < h; ++y) {
-            if (stop && stop->load(std::memory_order_relaxed)) return nullptr;
-            png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-            shrink->add_row(row.data());
-        }
-        png_read_end(r.png, nullptr);
+        if (!read_rows_shrunk()) return nullptr;
         return std::make_shared<SpriteImage>(finish_shrunk(shrink->take(), k, w, h));
     }
     // Straight into the pixels that become the texture (at the window's size), or that are scaled once.
