@@ -241,6 +241,15 @@ std::vector<fs::path> drawn_files(Game& g) {
     return files;
 }
 
+// The three window sizes of the per-size figures; DM_BENCH_SIZE=WxH keeps one of them (for profiling).
+std::vector<std::pair<int, int>> window_sizes() {
+    std::vector<std::pair<int, int>> all{{540, 960}, {1080, 1920}, {2160, 3840}}, kept;
+    const char* only = std::getenv("DM_BENCH_SIZE");
+    for (auto [w, h] : all)
+        if (!only || !*only || std::to_string(w) + "x" + std::to_string(h) == only) kept.emplace_back(w, h);
+    return kept;
+}
+
 // --- the figures
 
 void process_startup() {
@@ -295,7 +304,7 @@ void startup() {
 }
 
 void scene_loads() {
-    for (auto [w, h] : {std::pair{540, 960}, {1080, 1920}, {2160, 3840}}) {
+    for (auto [w, h] : window_sizes()) {
         auto v = in_child([w = w, h = h] {
             Game g(w, h);
             g.engine->load_scene_now(kDressup);
@@ -337,7 +346,7 @@ void one_sprite() {
 }
 
 void redraws() {
-    for (auto [w, h] : {std::pair{540, 960}, {1080, 1920}, {2160, 3840}}) {
+    for (auto [w, h] : window_sizes()) {
         auto v = in_child([w = w, h = h] {
             Game g(w, h);
             g.engine->load_scene_now(kDressup);
@@ -467,20 +476,29 @@ void memory() {
 
 }  // namespace
 
-// With --processes, only the figures measured on a running game program (start-up and memory).
+// With --processes, only the figures measured on a running game program (start-up and memory). Any
+// other arguments name the groups to run (start, load, sprite, redraw, curtain, overrun, memory), for
+// profiling one of them; without any, every group runs.
 int main(int argc, char** argv) {
-    bool processes_only = argc > 1 && std::string(argv[1]) == "--processes";
-    std::printf("%-58s %14s %14s %8s   %s\n", "figure", "game", "bare", "ratio", "bare side / target");
-    process_startup();
-    if (!processes_only) {
-        startup();
-        scene_loads();
-        one_sprite();
-        redraws();
-        curtain_and_photo();
-        overrun();
+    bool processes_only = false;
+    std::vector<std::string> groups;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--processes") processes_only = true;
+        else groups.emplace_back(argv[i]);
     }
-    memory();
+    auto run = [&](const char* group, bool in_process) {
+        if (processes_only && in_process) return false;
+        return groups.empty() || std::find(groups.begin(), groups.end(), group) != groups.end();
+    };
+    std::printf("%-58s %14s %14s %8s   %s\n", "figure", "game", "bare", "ratio", "bare side / target");
+    if (run("start", false)) process_startup();
+    if (run("start", true)) startup();
+    if (run("load", true)) scene_loads();
+    if (run("sprite", true)) one_sprite();
+    if (run("redraw", true)) redraws();
+    if (run("curtain", true)) curtain_and_photo();
+    if (run("overrun", true)) overrun();
+    if (run("memory", false)) memory();
     std::error_code ec;
     fs::remove_all(scratch(), ec);
 }
