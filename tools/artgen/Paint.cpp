@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/media/HalfArt.h"
+#include "platform/media/Pixels.h"
+
 namespace artgen {
 
 Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
@@ -295,18 +298,37 @@ void soft_shadow(cairo_t* cr, const std::function<void()>& path, double dy, doub
     cairo_new_path(cr);
 }
 
-bool write_png(cairo_surface_t* s, const std::string& file) {
-    cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
+namespace {
+
+// Row y of a cairo surface as straight-alpha 0xAARRGGBB words, as the game reads them back from the
+// PNG file (cairo stores premultiplied colour).
+void straight_row(cairo_surface_t* s, int y, uint32_t* out) {
+    const int w = cairo_image_surface_get_width(s);
+    const uint32_t* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + size_t(y) * cairo_image_surface_get_stride(s));
+    for (int x = 0; x < w; ++x) {
+        uint32_t p = src[x];
+        unsigned a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        if (a != 0 && a != 255) {
+            r = std::min((r * 255 + a / 2) / a, 255u);
+            g = std::min((g * 255 + a / 2) / a, 255u);
+            b = std::min((b * 255 + a / 2) / a, 255u);
+        } else if (a == 0) {
+            r = g = b = 0;
+        }
+        out[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+}
+
+// Writes a w x h picture as an 8-bit RGBA PNG, whole or not at all (through FILE.tmp). row(y) hands
+// row y as straight-alpha 0xAARRGGBB words; a `mark` goes into a text chunk ahead of the pixels.
+bool write_rgba(const std::string& file, int w, int h, const std::function<const uint32_t*(int)>& row, const std::string* mark = nullptr) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::string tmp = file + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    std::vector<unsigned char> row(size_t(w) * 4);
+    std::vector<unsigned char> bytes(size_t(w) * 4);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(f);
@@ -318,32 +340,62 @@ bool write_png(cairo_surface_t* s, const std::string& file) {
     png_set_filter(png, 0, PNG_FILTER_UP);
     png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    png_text text{};
+    if (mark) {
+        text.compression = PNG_TEXT_COMPRESSION_NONE;
+        text.key = const_cast<char*>(media::kHalfMarkKeyword);
+        text.text = const_cast<char*>(mark->c_str());
+        text.text_length = mark->size();
+        png_set_text(png, info, &text, 1);
+    }
     png_write_info(png, info);
     for (int y = 0; y < h; ++y) {
-        const uint32_t* src = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+        const uint32_t* src = row(y);
         for (int x = 0; x < w; ++x) {
-            uint32_t p = src[x];
-            unsigned a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (a != 0 && a != 255) {  // cairo stores premultiplied colour
-                r = (r * 255 + a / 2) / a;
-                g = (g * 255 + a / 2) / a;
-                b = (b * 255 + a / 2) / a;
-            } else if (a == 0) {
-                r = g = b = 0;
-            }
-            unsigned char* d = &row[size_t(x) * 4];
-            d[0] = (unsigned char)std::min(r, 255u);
-            d[1] = (unsigned char)std::min(g, 255u);
-            d[2] = (unsigned char)std::min(b, 255u);
-            d[3] = (unsigned char)a;
+            unsigned char* d = &bytes[size_t(x) * 4];
+            d[0] = (unsigned char)(src[x] >> 16);
+            d[1] = (unsigned char)(src[x] >> 8);
+            d[2] = (unsigned char)src[x];
+            d[3] = (unsigned char)(src[x] >> 24);
         }
-        png_write_row(png, row.data());
+        png_write_row(png, bytes.data());
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    std::filesystem::rename(tmp, file);
-    return true;
+    bool ok = std::fclose(f) == 0;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, file, ec);
+    if (!ok || ec) std::filesystem::remove(tmp, ec);
+    return ok && !ec;
+}
+
+}  // namespace
+
+bool write_png(cairo_surface_t* s, const std::string& file) {
+    cairo_surface_flush(s);
+    std::vector<uint32_t> row(size_t(cairo_image_surface_get_width(s)));
+    return write_rgba(file, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), [&](int y) {
+        straight_row(s, y, row.data());
+        return row.data();
+    });
+}
+
+bool write_sprite_png(cairo_surface_t* s, const std::string& file, const std::string& half_file) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    std::vector<uint32_t> row(static_cast<size_t>(w));
+    // The game's own shrinker, fed the very rows the full file holds.
+    media::RowShrinker shrink(w, h, 2);
+    bool ok = write_rgba(file, w, h, [&](int y) {
+        straight_row(s, y, row.data());
+        shrink.add_row(row.data());
+        return row.data();
+    });
+    if (!ok) return false;
+    // Marked with the full file as it now lies on disk.
+    auto mark = media::full_file_mark(std::filesystem::path(file));
+    media::Pixels half = shrink.take();
+    return mark && write_rgba(half_file, half.width, half.height, [&](int y) { return &half.argb[size_t(y) * half.width]; }, &*mark);
 }
 
 bool alpha_bbox(cairo_surface_t* s, int& x0, int& y0, int& x1, int& y1) {

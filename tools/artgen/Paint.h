@@ -65,6 +65,9 @@ void soft_shadow(cairo_t* cr, const std::function<void()>& path, double dy, doub
 
 // PNG out: straight-alpha RGBA, fast zlib settings.
 bool write_png(cairo_surface_t* s, const std::string& file);
+// A sprite's PNG, and its half-size copy at `half_file`: shrunk by two exactly as the game shrinks the
+// full file when it draws at half the art's size, and marked with the full file it was made from.
+bool write_sprite_png(cairo_surface_t* s, const std::string& file, const std::string& half_file);
 
 // Bounding box of the pixels with alpha above a threshold; false when empty.
 bool alpha_bbox(cairo_surface_t* s, int& x0, int& y0, int& x1, int& y1);

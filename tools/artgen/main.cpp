@@ -24,6 +24,7 @@
 #include "Art.h"
 #include "Paint.h"
 #include "doll/ResourcePaths.h"
+#include "platform/media/HalfArt.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -105,7 +106,8 @@ int generate(const Jobs& jobs, const fs::path& out, unsigned threads) {
     parallel_for(order.size(), threads, [&](size_t k) {
         const Job& job = jobs[order[k]];
         cairo_surface_t* s = render_job(job);
-        if (!write_png(s, (out / (job.path + ".png")).string())) {
+        const fs::path file = out / (job.path + ".png");
+        if (!write_sprite_png(s, file.string(), media::half_file(file, job.path)->string())) {
             std::fprintf(stderr, "artgen: cannot write %s\n", job.path.c_str());
             ++failures;
         }

@@ -3,11 +3,14 @@
 #include <png.h>
 
 #include <chrono>
-#include <cstdio>
-#include <optional>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
+#include "platform/media/HalfArt.h"
 #include "platform/media/WorkQueue.h"
 
 namespace media {
@@ -46,6 +49,8 @@ struct PngReader {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::string error;
+    int width = 0, height = 0;
+    bool interlaced = false;
     ~PngReader() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         if (file) std::fclose(file);
@@ -56,6 +61,118 @@ void on_png_error(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 void on_png_warning(png_structp, png_const_charp) {}
+
+// The game is closing and asked the decoders to give up.
+bool stop_asked(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// Opens a PNG file and reads its header, set up so that every kind of PNG reads as 8-bit 0xAARRGGBB
+// words in memory order. False, with `error` saying why, when it cannot.
+bool open_png(PngReader& r, const std::filesystem::path& file) {
+    r.file = std::fopen(file.c_str(), "rb");
+    if (!r.file) {
+        r.error = "cannot open " + file.string();
+        return false;
+    }
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, on_png_error, on_png_warning);
+    if (!r.png || !(r.info = png_create_info_struct(r.png))) {
+        r.error = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_init_io(r.png, r.file);
+    // A header larger than the game ever draws is refused before anything is allocated for it.
+    png_set_user_limits(r.png, kMaxSpriteSide, kMaxSpriteSide);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // the chunk CRCs already guard the data
+#endif
+    png_read_info(r.png, r.info);
+    r.width = static_cast<int>(png_get_image_width(r.png, r.info));
+    r.height = static_cast<int>(png_get_image_height(r.png, r.info));
+    const int colour = png_get_color_type(r.png, r.info);
+    png_set_expand(r.png);
+    png_set_strip_16(r.png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.png);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    png_set_swap_alpha(r.png);
+    png_set_filler(r.png, 0xff, PNG_FILLER_BEFORE);
+#else
+    png_set_bgr(r.png);
+    png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+#endif
+    r.interlaced = png_set_interlace_handling(r.png) > 1;
+    png_read_update_info(r.png, r.info);
+    return true;
+}
+
+// Reads the whole picture of an opened PNG into `pixels` (room for all of it). False when it cannot
+// (`error` says why) or when `stop` turned true.
+bool read_picture(PngReader& r, Pixels& pixels, const std::atomic<bool>* stop) {
+    // Made before the jump point, so that a damaged file jumping back leaves nothing half-built.
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    auto row = [&](int y) { return reinterpret_cast<png_bytep>(&pixels.argb[static_cast<std::size_t>(y) * r.width]); };
+    if (r.interlaced) {
+        rows.resize(static_cast<std::size_t>(r.height));
+        for (int y = 0; y < r.height; ++y) rows[y] = row(y);
+        png_read_image(r.png, rows.data());
+    } else {
+        for (int y = 0; y < r.height; ++y) {
+            if (stop_asked(stop)) return false;
+            png_read_row(r.png, row(y), nullptr);
+        }
+    }
+    png_read_end(r.png, nullptr);
+    return true;
+}
+
+// Says why a half-size copy was passed over, once for each copy: a sprite decodes again for every
+// scene that loads it, and one line tells all there is to know.
+void log_half_unused(const std::string& path, const std::filesystem::path& half, const std::string& why) {
+    static std::mutex mutex;
+    static std::unordered_set<std::string> told;
+    {
+        std::lock_guard lock(mutex);
+        if (!told.insert(half.string()).second) return;
+    }
+    rt::log("resources: sprite " + path + " decoded at full size and shrunk: its half-size copy " + half.string() + " " + why);
+}
+
+// The picture of the open sprite file `full` shrunk by two, read from the file's half-size copy when
+// the copy is there, has the right size and was made from this very file. None otherwise (the reason
+// logged) or when `stop` turned true.
+std::optional<Pixels> read_half(const PngReader& full, const std::filesystem::path& file, const std::string& path,
+                                const std::atomic<bool>* stop) {
+    auto half = half_file(file, path);
+    if (!half) return std::nullopt;  // not a file of the resource folder: no copy was made of it
+    PngReader r;
+    std::optional<Pixels> out;
+    auto mark = full_file_mark(full.file);
+    if (!open_png(r, *half)) {
+        std::error_code ec;
+        log_half_unused(path, *half, std::filesystem::exists(*half, ec) ? "cannot be read: " + r.error : "is missing");
+        return std::nullopt;
+    }
+    if (r.width != (full.width + 1) / 2 || r.height != (full.height + 1) / 2) {
+        log_half_unused(path, *half, "is " + std::to_string(r.width) + " x " + std::to_string(r.height) + " pixels, not half of " +
+                                         std::to_string(full.width) + " x " + std::to_string(full.height));
+        return std::nullopt;
+    }
+    png_textp text = nullptr;
+    int texts = png_get_text(r.png, r.info, &text, nullptr);
+    bool same = false;
+    for (int i = 0; i < texts; ++i)
+        if (std::string_view(text[i].key) == kHalfMarkKeyword) same = mark && std::string_view(text[i].text, text[i].text_length) == *mark;
+    if (!same) {
+        log_half_unused(path, *half, "was not made from the full file as it is now");
+        return std::nullopt;
+    }
+    out.emplace(Pixels::unfilled(r.width, r.height));
+    if (!read_picture(r, *out, stop)) {
+        if (!stop_asked(stop)) log_half_unused(path, *half, "is damaged: " + r.error);
+        return std::nullopt;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -95,42 +212,14 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     PngReader r;
     Pixels pixels;
     std::vector<std::uint32_t> row;
-    std::vector<png_bytep> rows;
     std::optional<RowShrinker> shrink;
-    r.file = std::fopen(file.c_str(), "rb");
-    if (!r.file) {
-        rt::log("resources: cannot decode sprite " + path + ": cannot open " + file.string());
-        return nullptr;
-    }
-    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, on_png_error, on_png_warning);
-    if (!r.png || !(r.info = png_create_info_struct(r.png))) return nullptr;
-    if (setjmp(png_jmpbuf(r.png))) {
+    auto fail = [&] {
         rt::log("resources: cannot decode sprite " + path + ": " + r.error);
         return nullptr;
-    }
-    png_init_io(r.png, r.file);
-    // A header larger than the game ever draws is refused before anything is allocated for it.
-    png_set_user_limits(r.png, kMaxSpriteSide, kMaxSpriteSide);
-#ifdef PNG_IGNORE_ADLER32
-    png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // the chunk CRCs already guard the data
-#endif
-    png_read_info(r.png, r.info);
-    const int w = static_cast<int>(png_get_image_width(r.png, r.info));
-    const int h = static_cast<int>(png_get_image_height(r.png, r.info));
-    const int colour = png_get_color_type(r.png, r.info);
-    // Every kind of PNG becomes 8-bit 0xAARRGGBB words, in memory order.
-    png_set_expand(r.png);
-    png_set_strip_16(r.png);
-    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.png);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    png_set_swap_alpha(r.png);
-    png_set_filler(r.png, 0xff, PNG_FILLER_BEFORE);
-#else
-    png_set_bgr(r.png);
-    png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
-#endif
-    const bool interlaced = png_set_interlace_handling(r.png) > 1;
-    png_read_update_info(r.png, r.info);
+    };
+    if (!open_png(r, file)) return fail();
+    if (setjmp(png_jmpbuf(r.png))) return fail();
+    const int w = r.width, h = r.height;
 
     DecodeSize at = size;
     if (at.scale <= 0) at.scale = 1;
@@ -141,14 +230,20 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     auto read_rows_shrunk = [&] {
         row.resize(static_cast<std::size_t>(w));
         for (int y = 0; y < h; ++y) {
-            if (stop && stop->load(std::memory_order_relaxed)) return false;
+            if (stop_asked(stop)) return false;
             png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
             shrink->add_row(row.data());
         }
         png_read_end(r.png, nullptr);
         return true;
     };
-    if (!interlaced && sized && kd >= 2) {
+    if (k == 2 && !sized) {
+        // At half the art's size the art build's half-size copy holds exactly the pixels the shrink
+        // below would make, at a quarter of the decoding.
+        if (auto small = read_half(r, file, path, stop)) return std::make_shared<SpriteImage>(finish_shrunk(std::move(*small), 2, w, h));
+        if (stop_asked(stop)) return nullptr;
+    }
+    if (!r.interlaced && sized && kd >= 2) {
         // Drawn at half its size or less: shrunk by the whole factor as the rows arrive, then scaled
         // the rest of the way, so neither the full picture nor a full-height scaling buffer is held.
         shrink.emplace(w, h, kd);
@@ -160,7 +255,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         img.scale = at.scale;
         return std::make_shared<SpriteImage>(std::move(img));
     }
-    if (!interlaced && k > 0 && !sized) {
+    if (!r.interlaced && k > 0 && !sized) {
         // Shrunk as the rows arrive: the full-size picture is never held.
         shrink.emplace(w, h, k);
         if (!read_rows_shrunk()) return nullptr;
@@ -168,17 +263,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     }
     // Straight into the pixels that become the texture (at the window's size), or that are scaled once.
     pixels = Pixels::unfilled(w, h);
-    if (interlaced) {
-        rows.resize(static_cast<std::size_t>(h));
-        for (int y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&pixels.argb[static_cast<std::size_t>(y) * w]);
-        png_read_image(r.png, rows.data());
-    } else {
-        for (int y = 0; y < h; ++y) {
-            if (stop && stop->load(std::memory_order_relaxed)) return nullptr;
-            png_read_row(r.png, reinterpret_cast<png_bytep>(&pixels.argb[static_cast<std::size_t>(y) * w]), nullptr);
-        }
-    }
-    png_read_end(r.png, nullptr);
+    if (!read_picture(r, pixels, stop)) return stop_asked(stop) ? nullptr : fail();
     return std::make_shared<SpriteImage>(prepare_image(std::move(pixels), at));
 }
 
