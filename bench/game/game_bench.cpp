@@ -29,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -232,12 +233,16 @@ void bare_decode(const std::vector<fs::path>& files, int threads) {
     for (auto& th : pool) th.join();
 }
 
-// The files of the sprites a frame drew.
+// The files the game decoded for the sprites a frame drew: at 540 x 960 the art's half-size copies.
 std::vector<fs::path> drawn_files(Game& g) {
     std::vector<fs::path> files;
-    for (auto& [sprite, rect] : g.drawn_images())
-        if (auto f = g.engine->resources().file(sprite->path, ".png"); f && std::find(files.begin(), files.end(), *f) == files.end())
-            files.push_back(*f);
+    for (auto& [sprite, rect] : g.drawn_images()) {
+        auto* data = static_cast<const media::SpriteData*>(sprite->pixels.get());
+        std::optional<fs::path> f;
+        if (data && !data->source.empty()) f = data->source;
+        else f = g.engine->resources().file(sprite->path, ".png");
+        if (f && std::find(files.begin(), files.end(), *f) == files.end()) files.push_back(*f);
+    }
     return files;
 }
 

@@ -217,6 +217,10 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         rt::log("resources: cannot decode sprite " + path + ": " + r.error);
         return nullptr;
     };
+    auto made = [](SpriteImage img, const std::filesystem::path& source) {
+        img.source = source;
+        return std::make_shared<const SpriteImage>(std::move(img));
+    };
     if (!open_png(r, file)) return fail();
     if (setjmp(png_jmpbuf(r.png))) return fail();
     const int w = r.width, h = r.height;
@@ -240,7 +244,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     if (k == 2 && !sized) {
         // At half the art's size the art build's half-size copy holds exactly the pixels the shrink
         // below would make, at a quarter of the decoding.
-        if (auto small = read_half(r, file, path, stop)) return std::make_shared<SpriteImage>(finish_shrunk(std::move(*small), 2, w, h));
+        if (auto small = read_half(r, file, path, stop)) return made(finish_shrunk(std::move(*small), 2, w, h), *half_file(file, path));
         if (stop_asked(stop)) return nullptr;
     }
     if (!r.interlaced && sized && kd >= 2) {
@@ -253,18 +257,18 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         img.trim = {img.trim.x * kd, img.trim.y * kd, std::min(img.trim.w * kd, w - img.trim.x * kd),
                     std::min(img.trim.h * kd, h - img.trim.y * kd)};
         img.scale = at.scale;
-        return std::make_shared<SpriteImage>(std::move(img));
+        return made(std::move(img), file);
     }
     if (!r.interlaced && k > 0 && !sized) {
         // Shrunk as the rows arrive: the full-size picture is never held.
         shrink.emplace(w, h, k);
         if (!read_rows_shrunk()) return nullptr;
-        return std::make_shared<SpriteImage>(finish_shrunk(shrink->take(), k, w, h));
+        return made(finish_shrunk(shrink->take(), k, w, h), file);
     }
     // Straight into the pixels that become the texture (at the window's size), or that are scaled once.
     pixels = Pixels::unfilled(w, h);
     if (!read_picture(r, pixels, stop)) return stop_asked(stop) ? nullptr : fail();
-    return std::make_shared<SpriteImage>(prepare_image(std::move(pixels), at));
+    return made(prepare_image(std::move(pixels), at), file);
 }
 
 rt::SpritePtr make_sprite(std::string name, Pixels pixels) {
@@ -310,6 +314,7 @@ SpriteImagePtr resolve_sprite(const rt::Sprite& sprite) {
     }
     if (img && !data->resolved) {
         data->resolved = true;
+        data->source = img->source;
         // The sprite was made writable by its decoder; only the main thread fills these in.
         auto& s = const_cast<rt::Sprite&>(sprite);
         s.trim_x = img->trim.x;

@@ -24,6 +24,7 @@ struct SpriteImage {
     Box trim;             // where `pixels` sit in the full sprite, source pixels
     float scale = 1;      // the window's scale it was made for: stored pixels per source pixel
     bool opaque = false;  // every stored pixel is fully opaque (drawn as a plain copy)
+    std::filesystem::path source;  // the file read for it (a half-size copy, say); empty when made in code
 };
 using SpriteImagePtr = std::shared_ptr<const SpriteImage>;
 
@@ -44,6 +45,7 @@ struct SpriteData {
     bool from_file = true;   // the picture can be decoded again (for another window size)
     bool resolved = false;   // the sprite's trim fields were filled in from the image
     bool released = false;   // its texture exists and the decoded pixels were let go
+    std::filesystem::path source;  // the file its picture was first decoded from, once resolved
 };
 
 // Trims and scales a decoded picture for drawing, reusing its memory where it can.
@@ -51,7 +53,8 @@ SpriteImage prepare_image(Pixels full, DecodeSize size);
 inline SpriteImage prepare_image(Pixels full, float scale) { return prepare_image(std::move(full), DecodeSize{scale}); }
 
 // Decodes a PNG sprite file with libpng straight into the pixels the texture is made from, then trims
-// and scales it. nullptr (logged) when it cannot be read or is larger than the game ever draws;
+// and scales it. At half the art's size it reads the file's half-size copy instead, when that copy was
+// made from this very file (see HalfArt.h). nullptr (logged) when it cannot be read or is larger than the game ever draws;
 // nullptr, quietly, when `stop` turns true before it is done (the game is closing).
 SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size,
                              const std::atomic<bool>* stop = nullptr);
