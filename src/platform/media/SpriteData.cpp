@@ -125,16 +125,31 @@ bool read_picture(PngReader& r, Pixels& pixels, const std::atomic<bool>* stop) {
     return true;
 }
 
-// Says why a half-size copy was passed over, once for each copy: a sprite decodes again for every
-// scene that loads it, and one line tells all there is to know.
-void log_half_unused(const std::string& path, const std::filesystem::path& half, const std::string& why) {
+// True the first time it is asked about `key` in this run. A sprite decodes again for every scene that
+// loads it; one line about its half-size copy tells all there is to know.
+bool first_time(const std::string& key) {
     static std::mutex mutex;
     static std::unordered_set<std::string> told;
-    {
-        std::lock_guard lock(mutex);
-        if (!told.insert(half.string()).second) return;
-    }
-    rt::log("resources: sprite " + path + " decoded at full size and shrunk: its half-size copy " + half.string() + " " + why);
+    std::lock_guard lock(mutex);
+    return told.insert(key).second;
+}
+
+// Says, once for each copy, why a half-size copy was passed over.
+void log_half_unused(const std::string& path, const std::filesystem::path& half, const std::string& why) {
+    if (first_time(half.string()))
+        rt::log("resources: sprite " + path + " decoded at full size and shrunk: its half-size copy " + half.string() + " " + why);
+}
+
+// Says, once, that a resource folder has no half-size copies at all (one made by hand, or by an older
+// art build), rather than once for every sprite in it.
+bool log_no_half_folder(const std::filesystem::path& half, std::string_view path) {
+    const std::string& h = half.native();
+    const std::filesystem::path folder = h.substr(0, h.size() - path.size() - std::string_view("/.png").size());
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return false;
+    if (first_time(folder.string()))
+        rt::log("resources: no half-size copies of the sprites in " + folder.string() + ": sprites are decoded at full size and shrunk");
+    return true;
 }
 
 // The picture of the open sprite file `full` shrunk by two, read from the file's half-size copy when
@@ -149,7 +164,8 @@ std::optional<Pixels> read_half(const PngReader& full, const std::filesystem::pa
     auto mark = full_file_mark(full.file);
     if (!open_png(r, *half)) {
         std::error_code ec;
-        log_half_unused(path, *half, std::filesystem::exists(*half, ec) ? "cannot be read: " + r.error : "is missing");
+        if (std::filesystem::exists(*half, ec)) log_half_unused(path, *half, "cannot be read: " + r.error);
+        else if (!log_no_half_folder(*half, path)) log_half_unused(path, *half, "is missing");
         return std::nullopt;
     }
     if (r.width != (full.width + 1) / 2 || r.height != (full.height + 1) / 2) {

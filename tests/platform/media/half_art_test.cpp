@@ -90,6 +90,18 @@ struct SpriteFolder {
     }
 };
 
+// Decodes the sprite for a half-size window and checks it against what the window's shrink makes of
+// the full file's pixels (trim in the file's pixels included); the file it was read from.
+fs::path expect_as_shrunk(const SpriteFolder& folder, const std::string& name, const Shape& now, const std::string& what) {
+    auto got = folder.decode(name);
+    if (!got) {
+        ADD_FAILURE() << what << ": not decoded";
+        return {};
+    }
+    expect_same(*got, media::prepare_image(painted(now.w, now.h, now.paint), 0.5f), what);
+    return got->source;
+}
+
 TEST(HalfFile, SitsUnderHalfAtTheSpritesResourcePath) {
     EXPECT_EQ(media::half_file("/res/Sprites/UI/Logo.png", "Sprites/UI/Logo"), fs::path("/res/Half/Sprites/UI/Logo.png"));
     EXPECT_EQ(media::half_file("res/Logo.png", "Logo"), fs::path("res/Half/Logo.png"));
@@ -104,11 +116,7 @@ TEST(HalfArt, TheCopyGivesExactlyWhatShrinkingTheFullFileGives) {
     rt::capture_log(true);
     for (const Shape& s : kShapes) {
         folder.write_sprite(s);
-        auto got = folder.decode(s.name);
-        ASSERT_TRUE(got) << s.name;
-        EXPECT_EQ(got->source, folder.half(s.name));
-        // What the window's shrink makes of the full file's pixels: trim in the file's pixels included.
-        expect_same(*got, media::prepare_image(painted(s.w, s.h, s.paint), 0.5f), s.name);
+        EXPECT_EQ(expect_as_shrunk(folder, s.name, s, s.name), folder.half(s.name));
     }
     EXPECT_TRUE(rt::captured_log().empty()) << "every copy was read: " << rt::captured_log().front();
 }
@@ -150,7 +158,12 @@ TEST(HalfArt, ACopyThatDoesNotFitIsPassedOverOnceForTheFullFile) {
         const Shape& now;  // the full file as it is when decoded
         const char* logged;
     } cases[] = {
-        {"missing", [&](SpriteFolder& t) { t.write_full(s); }, s, "is missing"},
+        {"missing beside other copies",
+         [&](SpriteFolder& t) {
+             t.write_full(s);
+             fs::create_directories(t.half(s.name).parent_path());
+         },
+         s, "is missing"},
         {"stale: the full file was replaced after the copy was made",
          [&](SpriteFolder& t) {
              t.write_sprite(s);
@@ -162,7 +175,7 @@ TEST(HalfArt, ACopyThatDoesNotFitIsPassedOverOnceForTheFullFile) {
              t.write_full(s);
              t.write_half(s.name, media::shrink_whole(painted(s.w - 1, s.h, s.paint), 2), *media::full_file_mark(t.full(s.name)));
          },
-         s, "not half of 37 x 23"},
+         s, "is 18 x 12 pixels, not half of 37 x 23"},
         {"without a mark",
          [&](SpriteFolder& t) {
              t.write_full(s);
@@ -187,17 +200,21 @@ TEST(HalfArt, ACopyThatDoesNotFitIsPassedOverOnceForTheFullFile) {
         SpriteFolder t;
         rt::capture_log(true);
         c.make(t);
-        const media::SpriteImage want = media::prepare_image(painted(c.now.w, c.now.h, c.now.paint), 0.5f);
-        for (int i = 0; i < 2; ++i) {
-            auto got = t.decode(s.name);
-            ASSERT_TRUE(got) << c.what;
-            EXPECT_EQ(got->source, t.full(s.name)) << c.what;
-            expect_same(*got, want, c.what);
-        }
-        EXPECT_EQ(log_lines_with(t.half(s.name).string()), 1) << c.what << ": one line, however often it decodes";
-        EXPECT_EQ(log_lines_with(c.logged), 1) << c.what;
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(expect_as_shrunk(t, s.name, c.now, c.what), t.full(s.name)) << c.what;
+        EXPECT_EQ(log_lines_with(t.half(s.name).string() + " " + c.logged), 1) << c.what << ": one line, however often it decodes";
         EXPECT_EQ(rt::captured_log().size(), 1u) << c.what;
     }
+}
+
+TEST(HalfArt, AFolderWithoutCopiesIsSaidOnceForAllItsSprites) {
+    SpriteFolder folder;
+    rt::capture_log(true);
+    for (const Shape& s : kShapes) {
+        folder.write_full(s);
+        EXPECT_EQ(expect_as_shrunk(folder, s.name, s, s.name), folder.full(s.name));
+    }
+    ASSERT_EQ(rt::captured_log().size(), 1u);
+    EXPECT_EQ(log_lines_with("no half-size copies of the sprites in " + (folder.res / "Half").string() + ":"), 1) << rt::captured_log()[0];
 }
 
 // The art build's own copies: one for every sprite, marked with its full file, and what a half-size
