@@ -98,13 +98,10 @@ struct Backend::Impl {
         if (w <= 0 || h <= 0) return;
         if (w == frame_w && h == frame_h && frame) return;
         if (frame) SDL_DestroyTexture(frame);
-        if (display) SDL_DestroyTexture(display);
+        drop_display();
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        display = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!frame || !display) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
-        // They cover the window: plain copies.
-        if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-        if (display) SDL_SetTextureBlendMode(display, SDL_BLENDMODE_NONE);
+        if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
+        if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy
         shown = frame;
         frame_w = w;
         frame_h = h;
@@ -114,6 +111,23 @@ struct Backend::Impl {
         painter->set_scale(scale);
         force = true;
         engine.mark_dirty();
+    }
+
+    // The display texture, made when an advert first shows over the game and let go when none does.
+    bool make_display() {
+        if (display) return true;
+        display = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_w, frame_h);
+        if (!display) {
+            rt::log(std::string("render: cannot make the display texture, adverts are not shown: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(display, SDL_BLENDMODE_NONE);
+        return true;
+    }
+    void drop_display() {
+        if (display) SDL_DestroyTexture(display);
+        display = nullptr;
+        shown = frame;
     }
 
     rt::Vec2 to_screen(int x, int y) const {
@@ -321,13 +335,15 @@ void Backend::end_draw(rt::Engine&) {}
 void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
     bool drew = m.drawing;
-    if ((m.drawing || m.need_present) && m.frame && m.display) {
+    if ((m.drawing || m.need_present) && m.frame) {
         if (m.drawing) {
             // The platform's own views (adverts) lie over the game and its immediate drawing pass, as
             // a phone's do, composed on a copy of the frame: pictures of the game's screen leave them
             // out. While none shows, the frame itself is what the window shows.
             m.shown = m.frame;
-            if (media::platform_views_shown(engine)) {
+            if (!media::platform_views_shown(engine)) {
+                m.drop_display();
+            } else if (m.make_display()) {
                 SDL_SetRenderTarget(m.renderer, m.display);
                 SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
                 m.painter->begin_frame(true, m.frame_h, engine.frame_count());
