@@ -174,7 +174,8 @@ struct Game {
     std::unique_ptr<sdl::Backend> backend;
     Game(int w, int h, bool fixed = true) {
         static int n = 0;
-        fs::path d = scratch() / ("game" + std::to_string(n++));
+        // A fresh data folder for every game, in whichever process it runs (a first run each time).
+        fs::path d = scratch() / ("game" + std::to_string(getpid()) + "-" + std::to_string(n++));
         fs::create_directories(d);
         rt::set_data_dir(d);
         rt::set_pictures_dir(d / "pictures");
@@ -337,17 +338,21 @@ void scene_loads() {
 }
 
 void one_sprite() {
-    fs::path file = fs::path(DM_BENCH_RESOURCES) / "Sprites/UI/Backgrounds/Dressup.png";
-    std::vector<double> game, bare;
-    for (int i = 0; i < 15; ++i) {
-        auto t0 = Clock::now();
-        auto img = media::decode_sprite(file, "background", {0.5f});
-        game.push_back(ms_since(t0));
-        auto t1 = Clock::now();
-        bare_decode({file}, 1);
-        bare.push_back(ms_since(t1));
-    }
-    row("one 1080x1920 sprite prepared for 540x960", median(game), median(bare), "ms", "libpng alone");
+    // In a process of its own, so that what it allocates stays out of the later processes' memory.
+    auto v = in_child([] {
+        fs::path file = fs::path(DM_BENCH_RESOURCES) / "Sprites/UI/Backgrounds/Dressup.png";
+        std::vector<double> game, bare;
+        for (int i = 0; i < 15; ++i) {
+            auto t0 = Clock::now();
+            auto img = media::decode_sprite(file, "background", {0.5f});
+            game.push_back(ms_since(t0));
+            auto t1 = Clock::now();
+            bare_decode({file}, 1);
+            bare.push_back(ms_since(t1));
+        }
+        return std::vector<double>{median(game), median(bare)};
+    }).values;
+    if (v.size() == 2) row("one 1080x1920 sprite prepared for 540x960", v[0], v[1], "ms", "libpng alone");
 }
 
 void redraws() {
@@ -461,6 +466,7 @@ void memory() {
     }).values;
     Ran to_dressup = spawn(game_args(write_script("to-dressup.txt", tour_until("# hair 5")).string()));
     double floor = bare.peak_mib + (textures.empty() ? 0 : textures[0]);
+    std::printf("  (its floor: the bare process %.2f MiB, the dress-up's textures %.2f MiB)\n", bare.peak_mib, textures.empty() ? -1.0 : textures[0]);
     row("peak memory reaching the dress-up", to_dressup.peak_mib, floor, "MiB", "<= 1.5x bare SDL + its textures");
 
     Ran tour = spawn(game_args(write_script("tour.txt", tour_until("")).string()));

@@ -185,6 +185,10 @@ TEST_F(AdsWorld, TheBackdropLiesUnderTheBannerAndGoesWithIt) {
     game.frames(1);
     EXPECT_NE(game.pixel(media::read_screen(game.engine()), x, y), 0x000000u) << "no band once the banner is hidden";
     EXPECT_EQ(media::read_screen(game.engine()).rgb, media::read_display(game.engine()).rgb) << "and no banner";
+    banner().SetHidden(false);
+    game.frames(1);
+    EXPECT_NE(game.pixel(media::read_display(game.engine()), x, y), 0x000000u) << "shown again";
+    EXPECT_NE(media::read_screen(game.engine()).rgb, media::read_display(game.engine()).rgb);
 }
 
 // --- failures and retries

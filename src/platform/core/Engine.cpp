@@ -359,6 +359,7 @@ void Engine::step() {
     input_.begin_frame();                                   // 1
     if (backend_) backend_->poll_input(*this, input_);
     for (auto& h : input_hooks_) h(input_);
+    if (quit_) return;  // the window was closed (or the script ended): no more frames
     bool loaded = false;
     if (pending_load_) {                                    // 2
         int n = *pending_load_;

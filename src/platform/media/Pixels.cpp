@@ -1,6 +1,7 @@
 #include "platform/media/Pixels.h"
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 
 namespace media {
@@ -121,11 +122,35 @@ Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
     if (out_w == b.w && out_h == b.h) return crop(src, b);
     if (out_w < b.w && b.w % out_w == 0 && b.h % out_h == 0 && b.w / out_w == b.h / out_h) return shrink_by(src, b, b.w / out_w);
     auto tx = taps(b.w, out_w), ty = taps(b.h, out_h);
-    // Horizontal pass into premultiplied floats, b.h rows of out_w samples.
-    std::vector<float> mid(static_cast<std::size_t>(out_w) * b.h * 4);
+    // Each source row, scaled across into premultiplied floats, is added at once into the output rows
+    // it covers, which are written out as soon as their last row is in: only those few rows are held,
+    // never the whole picture scaled across. Each output row sums its rows in the order of its taps.
+    std::vector<float> across(static_cast<std::size_t>(out_w) * 4);
+    std::deque<std::vector<float>> open;  // the sums of output rows first_open, first_open + 1, ...
+    int first_open = 0, next_out = 0;
+    Pixels out = Pixels::unfilled(out_w, out_h);
+    auto write_row = [&](int o, const std::vector<float>& acc) {
+        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(o) * out_w];
+        for (int x = 0; x < out_w; ++x) {
+            const float* c = &acc[static_cast<std::size_t>(x) * 4];
+            const float a = c[3];
+            std::uint32_t v = 0;
+            if (a > 0.5f) {
+                auto ch = [&](float q) { return static_cast<std::uint32_t>(std::clamp(q / a + 0.5f, 0.0f, 255.0f)); };
+                std::uint32_t aa = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+                v = aa << 24 | ch(c[0]) << 16 | ch(c[1]) << 8 | ch(c[2]);
+            }
+            dst[x] = v;
+        }
+    };
+    auto last_row = [&](int o) { return ty[o].first + static_cast<int>(ty[o].w.size()) - 1; };
     for (int y = 0; y < b.h; ++y) {
+        while (next_out < out_h && ty[next_out].first <= y) {
+            open.emplace_back(across.size(), 0.0f);
+            ++next_out;
+        }
+        if (open.empty()) continue;
         const std::uint32_t* row = &src.argb[static_cast<std::size_t>(b.y + y) * src.width + b.x];
-        float* dst = &mid[static_cast<std::size_t>(y) * out_w * 4];
         for (int o = 0; o < out_w; ++o) {
             float r = 0, g = 0, bl = 0, a = 0;
             const Tap& t = tx[o];
@@ -139,34 +164,31 @@ Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
                 g += pa * ((v >> 8) & 0xff);
                 bl += pa * (v & 0xff);
             }
-            dst[o * 4] = r;
-            dst[o * 4 + 1] = g;
-            dst[o * 4 + 2] = bl;
-            dst[o * 4 + 3] = a;
+            across[o * 4] = r;
+            across[o * 4 + 1] = g;
+            across[o * 4 + 2] = bl;
+            across[o * 4 + 3] = a;
+        }
+        for (int o = first_open; o < next_out; ++o) {
+            const Tap& t = ty[o];
+            if (y > last_row(o)) continue;
+            const float wk = t.w[static_cast<std::size_t>(y - t.first)];
+            std::vector<float>& acc = open[static_cast<std::size_t>(o - first_open)];
+            for (std::size_t i = 0, n = acc.size(); i < n; ++i) acc[i] += across[i] * wk;
+        }
+        while (first_open < next_out && last_row(first_open) <= y) {
+            write_row(first_open, open.front());
+            open.pop_front();
+            ++first_open;
         }
     }
-    Pixels out = Pixels::unfilled(out_w, out_h);
-    std::vector<float> acc(static_cast<std::size_t>(out_w) * 4);
-    for (int o = 0; o < out_h; ++o) {
-        // Vertical pass, a row at a time: the weighted sum of the source rows this one covers.
-        const Tap& t = ty[o];
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        for (std::size_t k = 0; k < t.w.size(); ++k) {
-            const float* s = &mid[static_cast<std::size_t>(t.first + k) * out_w * 4];
-            const float wk = t.w[k];
-            for (std::size_t i = 0, n = acc.size(); i < n; ++i) acc[i] += s[i] * wk;
-        }
-        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(o) * out_w];
-        for (int x = 0; x < out_w; ++x) {
-            const float* c = &acc[static_cast<std::size_t>(x) * 4];
-            const float a = c[3];
-            std::uint32_t v = 0;
-            if (a > 0.5f) {
-                auto ch = [&](float q) { return static_cast<std::uint32_t>(std::clamp(q / a + 0.5f, 0.0f, 255.0f)); };
-                std::uint32_t aa = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
-                v = aa << 24 | ch(c[0]) << 16 | ch(c[1]) << 8 | ch(c[2]);
-            }
-            dst[x] = v;
+    // Output rows whose source rows ran out (none in practice) keep what they summed.
+    for (; first_open < out_h; ++first_open) {
+        if (first_open < next_out) {
+            write_row(first_open, open.front());
+            open.pop_front();
+        } else {
+            write_row(first_open, std::vector<float>(across.size(), 0.0f));
         }
     }
     return out;

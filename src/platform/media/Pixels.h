@@ -4,13 +4,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
+
+#include "platform/media/PictureMemory.h"
 
 namespace media {
 
-// An allocator that leaves new pixels as they are: a decoder writes every one of them anyway.
+// An allocator that leaves new pixels as they are (a decoder writes every one of them anyway), in
+// picture memory.
 template <class T>
 struct UninitializedAllocator : std::allocator<T> {
+    using value_type = T;
     template <class U>
     struct rebind {
         using other = UninitializedAllocator<U>;
@@ -18,6 +23,15 @@ struct UninitializedAllocator : std::allocator<T> {
     UninitializedAllocator() = default;
     template <class U>
     UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+        void* p = picture_alloc(n * sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) noexcept { picture_free(p); }
+    template <class U>
+    bool operator==(const UninitializedAllocator<U>&) const noexcept { return true; }
     template <class U>
     void construct(U* p) noexcept {
         ::new (static_cast<void*>(p)) U;

@@ -92,4 +92,13 @@ void draw_platform_views(const rt::Engine& engine, Graphics& g) {
     if (g.drawing()) draw_roots(engine, g, Roots::PlatformViews);
 }
 
+bool platform_views_shown(const rt::Engine& engine) {
+    bool any = false;
+    walk_roots(engine, Roots::PlatformViews, [&](rt::Object& o, const DrawContext&, const std::optional<rt::Rect>&) {
+        for (auto& c : o.components())
+            if (dynamic_cast<const Visual*>(c.get())) any = true;
+    });
+    return any;
+}
+
 }  // namespace media

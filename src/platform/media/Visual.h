@@ -63,6 +63,8 @@ void walk(const rt::Engine& engine, const Visitor& visit);
 void draw_scene(const rt::Engine& engine, Graphics& g);
 // Draws the platform's views, after the immediate drawing pass.
 void draw_platform_views(const rt::Engine& engine, Graphics& g);
+// Whether any of the platform's views shows something (an advert on screen).
+bool platform_views_shown(const rt::Engine& engine);
 
 // The overlap of two rectangles (empty when they do not meet).
 rt::Rect intersect(rt::Rect a, rt::Rect b);

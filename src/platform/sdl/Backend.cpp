@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/Picture.h"
+#include "platform/media/PictureMemory.h"
 #include "platform/media/SilentAudio.h"
 #include "platform/media/Visual.h"
 #include "platform/sdl/Fonts.h"
@@ -35,6 +39,30 @@ std::filesystem::path font_file(rt::Resources& res, const char* path, const char
     }
     return {};
 }
+// SDL's textures, surfaces and frames are pictures: they come from picture memory, and everything
+// else it allocates from the ordinary allocator (picture_free passes that on).
+void* sdl_malloc(std::size_t n) { return media::picture_alloc(n); }
+void* sdl_calloc(std::size_t count, std::size_t size) {
+    if (size && count > SIZE_MAX / size) return nullptr;
+    std::size_t n = count * size;
+    if (n < media::kLargePicture) return std::calloc(count, size);
+    void* p = media::picture_alloc(n);
+    if (p) std::memset(p, 0, n);
+    return p;
+}
+void* sdl_realloc(void* p, std::size_t n) {
+    if (!p) return sdl_malloc(n);
+    std::size_t held = media::picture_capacity(p);
+    if (held == 0 && n < media::kLargePicture) return std::realloc(p, n);
+    if (held >= n) return p;
+    if (held == 0) held = malloc_usable_size(p);
+    void* q = media::picture_alloc(n);
+    if (!q) return nullptr;
+    std::memcpy(q, p, std::min(held, n));
+    media::picture_free(p);
+    return q;
+}
+void sdl_free(void* p) { media::picture_free(p); }
 }  // namespace
 
 struct Backend::Impl {
@@ -43,7 +71,8 @@ struct Backend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* frame = nullptr;   // the frame as the game drew it; read for pictures
-    SDL_Texture* display = nullptr; // the frame with the platform's views over it; presented
+    SDL_Texture* display = nullptr; // the frame with the platform's views over it, while one shows
+    SDL_Texture* shown = nullptr;   // which of the two the window shows
     int frame_w = 0, frame_h = 0;
     bool software = false;
     std::unique_ptr<Fonts> fonts;
@@ -69,13 +98,11 @@ struct Backend::Impl {
         if (w <= 0 || h <= 0) return;
         if (w == frame_w && h == frame_h && frame) return;
         if (frame) SDL_DestroyTexture(frame);
-        if (display) SDL_DestroyTexture(display);
+        drop_display();
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        display = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!frame || !display) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
-        // They cover the window: plain copies.
-        if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-        if (display) SDL_SetTextureBlendMode(display, SDL_BLENDMODE_NONE);
+        if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
+        if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy
+        shown = frame;
         frame_w = w;
         frame_h = h;
         engine.screen() = rt::Screen{w, h};
@@ -84,6 +111,23 @@ struct Backend::Impl {
         painter->set_scale(scale);
         force = true;
         engine.mark_dirty();
+    }
+
+    // The display texture, made when an advert first shows over the game and let go when none does.
+    bool make_display() {
+        if (display) return true;
+        display = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_w, frame_h);
+        if (!display) {
+            rt::log(std::string("render: cannot make the display texture, adverts are not shown: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(display, SDL_BLENDMODE_NONE);
+        return true;
+    }
+    void drop_display() {
+        if (display) SDL_DestroyTexture(display);
+        display = nullptr;
+        shown = frame;
     }
 
     rt::Vec2 to_screen(int x, int y) const {
@@ -105,6 +149,8 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");   // a finger moves the one pointer
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    static std::once_flag routed;
+    std::call_once(routed, [] { SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
     // Large decode buffers are mapped apart and go back to the system when freed, rather than staying
@@ -177,6 +223,7 @@ Backend::~Backend() {
     SDL_DestroyWindow(m.window);
     TTF_Quit();
     SDL_Quit();
+    media::release_spare_pictures();
 }
 
 ui::InputFeed& Backend::feed() { return impl_->feed; }
@@ -288,22 +335,29 @@ void Backend::end_draw(rt::Engine&) {}
 void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
     bool drew = m.drawing;
-    if ((m.drawing || m.need_present) && m.frame && m.display) {
+    if ((m.drawing || m.need_present) && m.frame) {
         if (m.drawing) {
             // The platform's own views (adverts) lie over the game and its immediate drawing pass, as
-            // a phone's do; pictures of the game's screen leave them out.
-            SDL_SetRenderTarget(m.renderer, m.display);
-            SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
-            m.painter->begin_frame(true, m.frame_h, engine.frame_count());
-            rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
-            m.painter->push_clip(canvas);
-            media::draw_platform_views(engine, *m.painter);
-            m.painter->pop_clip();
-            m.painter->begin_frame(false, m.frame_h, engine.frame_count());
+            // a phone's do, composed on a copy of the frame: pictures of the game's screen leave them
+            // out. While none shows, the frame itself is what the window shows.
+            m.shown = m.frame;
+            if (!media::platform_views_shown(engine)) {
+                m.drop_display();
+            } else if (m.make_display()) {
+                SDL_SetRenderTarget(m.renderer, m.display);
+                SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+                m.painter->begin_frame(true, m.frame_h, engine.frame_count());
+                rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
+                m.painter->push_clip(canvas);
+                media::draw_platform_views(engine, *m.painter);
+                m.painter->pop_clip();
+                m.painter->begin_frame(false, m.frame_h, engine.frame_count());
+                m.shown = m.display;
+            }
         }
-        // The display covers the whole window: copied as it is, over nothing cleared.
+        // It covers the whole window: copied as it is, over nothing cleared.
         SDL_SetRenderTarget(m.renderer, nullptr);
-        SDL_RenderCopy(m.renderer, m.display, nullptr, nullptr);
+        SDL_RenderCopy(m.renderer, m.shown, nullptr, nullptr);
         SDL_RenderPresent(m.renderer);
         m.need_present = false;
         m.drawing = false;
@@ -320,6 +374,7 @@ void Backend::present(rt::Engine& engine) {
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
         m.trim_pending = false;
+        media::release_spare_pictures();
         malloc_trim(0);
     }
 }
@@ -334,7 +389,7 @@ bool Backend::read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& 
 
 bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height) {
     Impl& m = *impl_;
-    SDL_Texture* texture = display ? m.display : m.frame;
+    SDL_Texture* texture = display ? m.shown : m.frame;
     if (!texture) return false;
     SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
     SDL_SetRenderTarget(m.renderer, texture);

@@ -228,3 +228,21 @@ TEST(Steps, AChildAddedToAKeptObjectIsCreatedAtOnceAndKeptWithIt) {
     engine.step();
     EXPECT_NE(std::find(j.begin(), j.end(), "Sfx:frame"), j.end());
 }
+
+TEST(Steps, AQuitArrivingWithTheInputEndsThePlayBeforeAnotherFrame) {
+    // The window closed (or the script ended) while the frame's input was read: that frame runs no
+    // frame step; the play ends there.
+    Journal j;
+    rt::Engine engine = make_engine();
+    engine.set_build_list({{"One", [&](rt::Scene& s) { s.add_root("Q").add<Recorder>(j, "Q"); }}});
+    engine.load_scene_now(0);
+    engine.step();
+    j.clear();
+    int frames = 0;
+    engine.add_input_hook([&](rt::Input&) {
+        if (++frames == 2) engine.quit();
+    });
+    engine.run();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(j, (Journal{"Q:frame"})) << "only the frame before the quit stepped";
+}

@@ -43,6 +43,34 @@ TEST(Pixels, ShrinkingAveragesWithoutDarkFringes) {
         }
 }
 
+TEST(Pixels, ScaledRowsSumTheRightSourceRows) {
+    // A column of greys scaled down by 1.5 (area averaging), up by 2 (between neighbours), and a part
+    // of a longer column: each output row is the mix of exactly the source rows it covers.
+    struct Case {
+        std::vector<int> column;
+        Box box;
+        std::vector<int> expected;
+    } cases[] = {
+        {{0, 90, 180}, {0, 0, 1, 3}, {30, 150}},
+        {{0, 200}, {0, 0, 1, 2}, {0, 50, 150, 200}},
+        {{9, 0, 90, 180, 7}, {0, 1, 1, 3}, {30, 150}},
+        {{40, 40, 40, 40, 40, 40, 40}, {0, 0, 1, 7}, {40, 40, 40}},
+    };
+    for (const Case& c : cases) {
+        Pixels p(1, static_cast<int>(c.column.size()));
+        for (std::size_t y = 0; y < c.column.size(); ++y) {
+            auto g = static_cast<std::uint32_t>(c.column[y]);
+            p.argb[y] = 0xff000000u | g << 16 | g << 8 | g;
+        }
+        Pixels out = media::resample(p, c.box, 1, static_cast<int>(c.expected.size()));
+        ASSERT_EQ(out.height, static_cast<int>(c.expected.size()));
+        for (std::size_t y = 0; y < c.expected.size(); ++y) {
+            EXPECT_EQ(out.argb[y] >> 24, 0xffu);
+            EXPECT_NEAR(int(out.argb[y] & 0xff), c.expected[y], 1) << "row " << y << " of case " << &c - cases;
+        }
+    }
+}
+
 TEST(Pixels, PreparedImagesAreTrimmedThenScaled) {
     Pixels p(200, 100);
     for (int y = 20; y < 60; ++y)
