@@ -76,6 +76,7 @@ void* picture_alloc(std::size_t bytes) {
     if (bytes < kLargePicture || !kMapped) return std::malloc(bytes ? bytes : 1);
     const std::size_t size = page_round(bytes);
     Registry& r = registry();
+    std::vector<Block> to_unmap;
     {
         // The smallest kept block that fits without holding much more than asked for.
         std::lock_guard lock(r.mutex);
@@ -89,7 +90,17 @@ void* picture_alloc(std::size_t bytes) {
             r.live.emplace(b.p, b.size);
             return b.p;
         }
+        // None fits: as much kept memory goes back as is mapped anew, so keeping blocks never makes
+        // the game larger than it would be without.
+        std::size_t freed = 0;
+        while (freed < size && !r.spare.empty()) {
+            to_unmap.push_back(r.spare.back());
+            freed += r.spare.back().size;
+            r.spare_bytes -= r.spare.back().size;
+            r.spare.pop_back();
+        }
     }
+    for (const Block& b : to_unmap) munmap(b.p, b.size);
     void* p = map_block(size);
     if (!p) return nullptr;
     std::lock_guard lock(r.mutex);

@@ -33,14 +33,22 @@ rt::SpritePtr rounded_rect_sprite(int w, int h, int r) {
     h = std::max(h, 1);
     r = std::clamp(r, 0, std::min(w, h) / 2);
     return cached<std::tuple<int, int, int>>(cache, {w, h, r}, [&] {
-        Pixels p(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float px = x + 0.5f, py = y + 0.5f;
-                float cx = std::clamp(px, float(r), float(w - r)), cy = std::clamp(py, float(r), float(h - r));
-                float d = std::hypot(px - cx, py - cy);
-                p.at(x, y) = white(r > 0 ? r - d + 0.5f : 1.0f);
+        Pixels p = Pixels::unfilled(w, h);
+        int middle = -1;  // the first row between the corners: every row down to the lower corners is the same
+        for (int y = 0; y < h; ++y) {
+            float py = y + 0.5f, cy = std::clamp(py, float(r), float(h - r));
+            std::uint32_t* row = &p.argb[static_cast<std::size_t>(y) * w];
+            if (cy == py && middle >= 0) {
+                std::copy_n(&p.argb[static_cast<std::size_t>(middle) * w], w, row);
+                continue;
             }
+            if (cy == py) middle = y;
+            for (int x = 0; x < w; ++x) {
+                float px = x + 0.5f, cx = std::clamp(px, float(r), float(w - r));
+                float d = std::hypot(px - cx, py - cy);
+                row[x] = white(r > 0 ? r - d + 0.5f : 1.0f);
+            }
+        }
         return p;
     }, "shape:rounded-rect");
 }

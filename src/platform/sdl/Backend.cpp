@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/Picture.h"
+#include "platform/media/Pixels.h"
 #include "platform/media/PictureMemory.h"
 #include "platform/media/SilentAudio.h"
 #include "platform/media/Visual.h"
@@ -413,16 +414,18 @@ bool Backend::read_canvas_rgb(std::vector<std::uint8_t>& rgb, int& width, int& h
     SDL_Rect area{x0, y0, std::min(m.frame_w - x0, static_cast<int>(std::lround(c.w))), std::min(m.frame_h - y0, static_cast<int>(std::lround(c.h)))};
     if (area.w <= 0 || area.h <= 0) return false;
     // Read as the frame stores it (no conversion while the frame waits), then scaled to the reference size.
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(area.w) * area.h);
+    // Into picture memory: a fresh 8 MiB buffer from the ordinary allocator would cost the frame
+    // thousands of page faults.
+    media::Pixels argb = media::Pixels::unfilled(area.w, area.h);
     SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
     SDL_SetRenderTarget(m.renderer, m.frame);
-    int rc = SDL_RenderReadPixels(m.renderer, &area, SDL_PIXELFORMAT_ARGB8888, argb.data(), area.w * 4);
+    int rc = SDL_RenderReadPixels(m.renderer, &area, SDL_PIXELFORMAT_ARGB8888, argb.argb.data(), area.w * 4);
     SDL_SetRenderTarget(m.renderer, before);
     if (rc != 0) {
         rt::log(std::string("render: cannot read the game's picture: ") + SDL_GetError());
         return false;
     }
-    media::Picture p = media::rgb_picture(argb.data(), area.w, area.h, static_cast<int>(rt::kCanvasWidth), static_cast<int>(rt::kCanvasHeight));
+    media::Picture p = media::rgb_picture(argb.argb.data(), area.w, area.h, static_cast<int>(rt::kCanvasWidth), static_cast<int>(rt::kCanvasHeight));
     rgb = std::move(p.rgb);
     width = p.width;
     height = p.height;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/Pixels.h"
+#include "platform/media/Shapes.h"
 #include "platform/media/SpriteData.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
@@ -136,3 +137,25 @@ TEST(Pixels, PngsLargerThanTheGameDrawsAreRefusedUnread) {
 }
 
 }  // namespace
+
+TEST(Shapes, ARoundedRectangleIsSolidInsideAndRoundAtItsCornersOnly) {
+    // 40 x 24 with corners of radius 8: each row between the corners is the same, solid across;
+    // the corner pixels fade out, the same at all four corners.
+    rt::SpritePtr s = media::rounded_rect_sprite(40, 24, 8);
+    media::SpriteImagePtr img = media::resolve_sprite(*s);
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->trim, (Box{0, 0, 40, 24})) << "the edges' middles are opaque, nothing is trimmed";
+    const Pixels& p = img->pixels;
+    auto alpha = [&](int x, int y) { return int(p.at(x, y) >> 24); };
+    for (int y = 8; y < 16; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(alpha(x, y), 255) << x << "," << y;
+    EXPECT_EQ(alpha(20, 0), 255);
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_GT(alpha(2, 2), 0);
+    EXPECT_LT(alpha(2, 2), 255);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(alpha(x, y), alpha(39 - x, y));
+            EXPECT_EQ(alpha(x, y), alpha(x, 23 - y));
+        }
+}

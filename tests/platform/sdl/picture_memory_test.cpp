@@ -23,32 +23,52 @@ bool pictures_mapped() {
     return mapped;
 }
 
-TEST(PictureMemory, AFreedBlockServesTheNextPictureOfAboutItsSize) {
+TEST(PictureMemory, AFreedBlockServesTheNextPictureOfAboutItsSizeOnly) {
     if (!pictures_mapped()) GTEST_SKIP() << "pictures stay in the ordinary allocator (AddressSanitizer build)";
-    media::release_spare_pictures();
-    void* big = media::picture_alloc(8 * MiB);
-    ASSERT_NE(big, nullptr);
-    std::memset(big, 0x5a, 8 * MiB);  // the whole block is usable
-    media::picture_free(big);
-    EXPECT_EQ(media::spare_picture_bytes(), 8 * MiB);
-
     struct Case {
-        std::size_t bytes;
+        std::size_t kept, asked;
         bool reused;
+        std::size_t still_kept;  // after the asking
     } cases[] = {
-        {2 * MiB, false},        // far smaller: it would hold six unused megabytes
-        {9 * MiB, false},        // larger than the block
-        {8 * MiB - 100, true},   // about its size
+        {8 * MiB, 8 * MiB - 100, true, 0},  // about its size: the same block
+        {8 * MiB, 8 * MiB, true, 0},
+        {8 * MiB, 2 * MiB, false, 0},       // far smaller: it would hold six unused megabytes; given back
+        {8 * MiB, 9 * MiB, false, 0},       // too small: given back as the new one is mapped
     };
     for (const Case& c : cases) {
-        void* p = media::picture_alloc(c.bytes);
+        media::release_spare_pictures();
+        void* kept = media::picture_alloc(c.kept);
+        ASSERT_NE(kept, nullptr);
+        std::memset(kept, 0x5a, c.kept);  // the whole block is usable
+        media::picture_free(kept);
+        EXPECT_EQ(media::spare_picture_bytes(), c.kept);
+        void* p = media::picture_alloc(c.asked);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p == big, c.reused) << c.bytes;
-        EXPECT_GE(media::picture_capacity(p), c.bytes);
+        // A reused block still holds the old picture; a fresh one (even at the same address) is zeros.
+        EXPECT_EQ(static_cast<unsigned char*>(p)[0] == 0x5a, c.reused) << c.asked;
+        EXPECT_GE(media::picture_capacity(p), c.asked);
+        EXPECT_EQ(media::spare_picture_bytes(), c.still_kept) << c.asked;
         media::picture_free(p);
     }
     media::release_spare_pictures();
     EXPECT_EQ(media::spare_picture_bytes(), 0u);
+}
+
+TEST(PictureMemory, AMissGivesBackNoMoreThanItNeeds) {
+    if (!pictures_mapped()) GTEST_SKIP() << "pictures stay in the ordinary allocator (AddressSanitizer build)";
+    media::release_spare_pictures();
+    void* a = media::picture_alloc(2 * MiB);
+    void* b = media::picture_alloc(2 * MiB);
+    void* c = media::picture_alloc(6 * MiB);
+    media::picture_free(c);
+    media::picture_free(a);
+    media::picture_free(b);
+    EXPECT_EQ(media::spare_picture_bytes(), 10 * MiB);
+    void* d = media::picture_alloc(4 * MiB);  // fits none: two of the blocks go back, one stays
+    EXPECT_GE(media::spare_picture_bytes(), 2 * MiB);
+    EXPECT_LE(media::spare_picture_bytes(), 6 * MiB);
+    media::picture_free(d);
+    media::release_spare_pictures();
 }
 
 TEST(PictureMemory, SmallBlocksAndForeignOnesBelongToTheOrdinaryAllocator) {
