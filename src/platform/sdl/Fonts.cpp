@@ -12,26 +12,35 @@ Fonts::Fonts(std::filesystem::path regular, std::filesystem::path bold) : regula
 Fonts::~Fonts() {
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (Open* o : {&regular_font_, &bold_font_})
+        if (o->font) TTF_CloseFont(o->font);
 }
 
 TTF_Font* Fonts::font(int px, bool bold) {
     px = std::clamp(px, 1, 1000);
-    auto key = std::make_pair(px, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const auto& file = bold && !bold_.empty() ? bold_ : regular_;
-    TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
-    if (!f && !warned_) {
-        warned_ = true;
-        rt::log("fonts: cannot open " + file.string() + ": " + TTF_GetError());
+    Open& o = bold ? bold_font_ : regular_font_;
+    if (!o.tried) {
+        o.tried = true;
+        const auto& file = bold && !bold_.empty() ? bold_ : regular_;
+        o.font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
+        if (!o.font && !warned_) {
+            warned_ = true;
+            rt::log("fonts: cannot open " + file.string() + ": " + TTF_GetError());
+        }
+        if (o.font) {
+            o.px = px;
+            TTF_SetFontHinting(o.font, TTF_HINTING_LIGHT);
+            if (bold && bold_.empty()) TTF_SetFontStyle(o.font, TTF_STYLE_BOLD);
+        }
     }
-    if (f) {
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        if (bold && bold_.empty()) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (o.font && o.px != px) {
+        if (TTF_SetFontSize(o.font, px) != 0) {
+            rt::log("fonts: cannot set the font to " + std::to_string(px) + " pixels: " + TTF_GetError());
+            return nullptr;
+        }
+        o.px = px;
     }
-    fonts_.emplace(key, f);
-    return f;
+    return o.font;
 }
 
 const Fonts::Text* Fonts::text(SDL_Renderer* r, std::string_view utf8, int px, bool bold, std::uint64_t frame) {

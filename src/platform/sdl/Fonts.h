@@ -1,12 +1,13 @@
 #pragma once
 // The game's font at every size asked for, and the text pictures made with it, kept while in use.
+// Each font file is opened once and set to the size asked for: a font opened again for every size
+// would read and prepare its shaping tables again, a few milliseconds and some hundred kilobytes each.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,8 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    TTF_Font* font(int px, bool bold);  // nullptr when the font file cannot be opened
+    // The font at that size, until the next call; nullptr when the font file cannot be opened.
+    TTF_Font* font(int px, bool bold);
     struct Text {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -32,7 +34,12 @@ public:
 
 private:
     std::filesystem::path regular_, bold_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct Open {
+        TTF_Font* font = nullptr;
+        int px = 0;  // the size it is set to
+        bool tried = false;
+    };
+    Open regular_font_, bold_font_;
     std::unordered_map<std::string, Text> texts_;
     bool warned_ = false;
 };
