@@ -58,6 +58,7 @@ const Fonts::Text* Fonts::text(SDL_Renderer* r, std::string_view utf8, int px, b
             t.texture = SDL_CreateTextureFromSurface(r, surf);
             t.w = surf->w;
             t.h = surf->h;
+            if (t.texture) text_bytes_ += static_cast<std::size_t>(t.w) * t.h * 4;
             SDL_FreeSurface(surf);
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         }
@@ -66,10 +67,13 @@ const Fonts::Text* Fonts::text(SDL_Renderer* r, std::string_view utf8, int px, b
 }
 
 void Fonts::trim(std::uint64_t frame) {
-    if (texts_.size() < 512) return;
+    if (texts_.size() < 512 && text_bytes_ <= kTextBytes) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (it->second.used + 2 < frame) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                text_bytes_ -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+            }
             it = texts_.erase(it);
         } else {
             ++it;

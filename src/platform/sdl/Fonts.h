@@ -30,7 +30,11 @@ public:
     };
     // White text, to be tinted when drawn; made once and kept while it is drawn.
     const Text* text(SDL_Renderer* r, std::string_view utf8, int px, bool bold, std::uint64_t frame);
-    void trim(std::uint64_t frame);  // forgets texts not drawn for a while
+    // Forgets the texts not drawn in the last frames once there are many, or they hold more than
+    // kTextBytes (a long text scrolled through leaves a picture of every line behind).
+    void trim(std::uint64_t frame);
+    static constexpr std::size_t kTextBytes = std::size_t{2} << 20;
+    std::size_t text_bytes() const { return text_bytes_; }
 
 private:
     std::filesystem::path regular_, bold_;
@@ -42,6 +46,7 @@ private:
     Open regular_font_, bold_font_;
     std::unordered_map<std::string, Text> texts_;
     bool warned_ = false;
+    std::size_t text_bytes_ = 0;  // of the text pictures kept
 };
 
 }  // namespace sdl

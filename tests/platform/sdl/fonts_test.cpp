@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
 #include "platform/media/Graphics.h"
+#include "platform/sdl/Fonts.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -36,3 +42,35 @@ TEST(Fonts, EverySizeMeasuresAsItsOwnWhateverWasAskedBefore) {
 }
 
 }  // namespace
+
+namespace {
+std::filesystem::path font_file(const char* name) { return std::filesystem::path(DM_TEST_RESOURCES) / "Fonts" / name; }
+}  // namespace
+
+TEST(Fonts, TextPicturesNotDrawnLatelyGoOnceTheyHoldTooMuch) {
+    testing_support::HeadlessGame game;  // SDL and its fonts started
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        sdl::Fonts fonts(font_file("Andika-Regular.ttf"), font_file("Andika-Bold.ttf"));
+        // A few texts stay, however long ago they were drawn: making them again would cost more.
+        fonts.text(r, "Well done!", 40, false, 1);
+        fonts.text(r, "Photo saved!", 40, true, 1);
+        fonts.trim(100);
+        const std::size_t few = fonts.text_bytes();
+        EXPECT_GT(few, 0u);
+        // A long text's lines, drawn once at frame 1, then a line drawn at frame 9.
+        for (int i = 0; fonts.text_bytes() <= sdl::Fonts::kTextBytes; ++i)
+            fonts.text(r, "Line " + std::to_string(i) + " of a long text that scrolls by, word after word", 40, false, 1);
+        const sdl::Fonts::Text* recent = fonts.text(r, "Still on the screen", 40, false, 9);
+        ASSERT_NE(recent, nullptr);
+        const std::size_t recent_bytes = static_cast<std::size_t>(recent->w) * recent->h * 4;
+        fonts.trim(10);
+        EXPECT_EQ(fonts.text_bytes(), recent_bytes) << "only the text drawn in the last frames stays";
+        EXPECT_EQ(fonts.text(r, "Still on the screen", 40, false, 10), recent) << "kept, not made again";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
