@@ -72,8 +72,6 @@ struct Backend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* frame = nullptr;   // the frame as the game drew it; read for pictures
-    SDL_Texture* display = nullptr; // the frame with the platform's views over it, while one shows
-    SDL_Texture* shown = nullptr;   // which of the two the window shows
     int frame_w = 0, frame_h = 0;
     bool software = false;
     std::unique_ptr<Fonts> fonts;
@@ -99,11 +97,9 @@ struct Backend::Impl {
         if (w <= 0 || h <= 0) return;
         if (w == frame_w && h == frame_h && frame) return;
         if (frame) SDL_DestroyTexture(frame);
-        drop_display();
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
         if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy
-        shown = frame;
         frame_w = w;
         frame_h = h;
         engine.screen() = rt::Screen{w, h};
@@ -114,21 +110,18 @@ struct Backend::Impl {
         engine.mark_dirty();
     }
 
-    // The display texture, made when an advert first shows over the game and let go when none does.
-    bool make_display() {
-        if (display) return true;
-        display = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_w, frame_h);
-        if (!display) {
-            rt::log(std::string("render: cannot make the display texture, adverts are not shown: ") + SDL_GetError());
-            return false;
-        }
-        SDL_SetTextureBlendMode(display, SDL_BLENDMODE_NONE);
-        return true;
-    }
-    void drop_display() {
-        if (display) SDL_DestroyTexture(display);
-        display = nullptr;
-        shown = frame;
+    // The frame copied to the current target with the platform's own views (adverts) over it, as a
+    // phone shows them over the game and its immediate drawing pass.
+    void compose(rt::Engine& e) {
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);  // it covers the target: over nothing cleared
+        if (!media::platform_views_shown(e)) return;
+        bool was_drawing = painter->drawing();
+        painter->begin_frame(true, frame_h, e.frame_count());
+        rt::Rect canvas = e.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
+        painter->push_clip(canvas);
+        media::draw_platform_views(e, *painter);
+        painter->pop_clip();
+        painter->begin_frame(was_drawing, frame_h, e.frame_count());
     }
 
     rt::Vec2 to_screen(int x, int y) const {
@@ -219,7 +212,6 @@ Backend::~Backend() {
     m.painter.reset();
     m.fonts.reset();
     if (m.frame) SDL_DestroyTexture(m.frame);
-    if (m.display) SDL_DestroyTexture(m.display);
     SDL_DestroyRenderer(m.renderer);
     SDL_DestroyWindow(m.window);
     TTF_Quit();
@@ -337,28 +329,9 @@ void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
     bool drew = m.drawing;
     if ((m.drawing || m.need_present) && m.frame) {
-        if (m.drawing) {
-            // The platform's own views (adverts) lie over the game and its immediate drawing pass, as
-            // a phone's do, composed on a copy of the frame: pictures of the game's screen leave them
-            // out. While none shows, the frame itself is what the window shows.
-            m.shown = m.frame;
-            if (!media::platform_views_shown(engine)) {
-                m.drop_display();
-            } else if (m.make_display()) {
-                SDL_SetRenderTarget(m.renderer, m.display);
-                SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
-                m.painter->begin_frame(true, m.frame_h, engine.frame_count());
-                rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
-                m.painter->push_clip(canvas);
-                media::draw_platform_views(engine, *m.painter);
-                m.painter->pop_clip();
-                m.painter->begin_frame(false, m.frame_h, engine.frame_count());
-                m.shown = m.display;
-            }
-        }
-        // It covers the whole window: copied as it is, over nothing cleared.
+        // Pictures of the game's screen (the frame) leave the adverts out; only the window has them.
         SDL_SetRenderTarget(m.renderer, nullptr);
-        SDL_RenderCopy(m.renderer, m.shown, nullptr, nullptr);
+        m.compose(engine);
         SDL_RenderPresent(m.renderer);
         m.need_present = false;
         m.drawing = false;
@@ -390,13 +363,25 @@ bool Backend::read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& 
 
 bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height) {
     Impl& m = *impl_;
-    SDL_Texture* texture = display ? m.shown : m.frame;
-    if (!texture) return false;
+    if (!m.frame) return false;
     SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
-    SDL_SetRenderTarget(m.renderer, texture);
+    // What the window shows is composed again for the picture, rather than kept in a second texture
+    // in every frame for a picture seldom taken.
+    SDL_Texture* composed = nullptr;
+    if (display && media::platform_views_shown(m.engine)) {
+        composed = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m.frame_w, m.frame_h);
+        if (!composed) {
+            rt::log(std::string("render: cannot compose the display to read it: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetRenderTarget(m.renderer, composed);
+        m.compose(m.engine);
+    }
+    SDL_SetRenderTarget(m.renderer, composed ? composed : m.frame);
     rgb.resize(static_cast<std::size_t>(m.frame_w) * m.frame_h * 3);
     int rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m.frame_w * 3);
     SDL_SetRenderTarget(m.renderer, before);
+    if (composed) SDL_DestroyTexture(composed);
     if (rc != 0) {
         rt::log(std::string("render: cannot read the screen: ") + SDL_GetError());
         return false;
