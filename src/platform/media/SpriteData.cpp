@@ -341,6 +341,14 @@ SpriteImagePtr resolve_sprite(const rt::Sprite& sprite) {
     return img;
 }
 
+bool decode_again(SpriteData& data) {
+    if (!data.from_file || !data.restart) return false;
+    data.image = {};
+    data.released = false;
+    data.start = data.restart;
+    return true;
+}
+
 void release_pixels(const rt::Sprite& sprite) {
     SpriteData* data = data_of(sprite);
     if (data && data->from_file && data->resolved) {

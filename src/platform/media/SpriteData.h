@@ -41,6 +41,8 @@ struct SpriteData {
     std::shared_future<SpriteImagePtr> image;  // valid once the decode started; null result: undecodable
     // Starts the decode (main thread); empty once started or for pictures made in code.
     std::function<std::shared_future<SpriteImagePtr>(DecodeSize)> start;
+    // The same, kept to decode the picture again after its texture was let go (not drawn for long).
+    std::function<std::shared_future<SpriteImagePtr>(DecodeSize)> restart;
     std::weak_ptr<WorkQueue> queue;  // a thread waiting for the picture helps with the queue's work
     bool from_file = true;   // the picture can be decoded again (for another window size)
     bool resolved = false;   // the sprite's trim fields were filled in from the image
@@ -74,5 +76,8 @@ SpriteImagePtr resolve_sprite(const rt::Sprite& sprite);
 
 // Drops the decoded pixels of a sprite that can be decoded again, once the backend holds a texture.
 void release_pixels(const rt::Sprite& sprite);
+// After the sprite's texture was let go: its picture is decoded again, off the main thread, when it
+// is next wanted. False for pictures that cannot be (made in code, or read without a decoder).
+bool decode_again(SpriteData& data);
 
 }  // namespace media

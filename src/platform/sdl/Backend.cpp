@@ -345,6 +345,7 @@ void Backend::present(rt::Engine& engine) {
         m.frames_since_start_unwanted = 0;
         m.decoder.start_unwanted();
     }
+    if (drew) m.painter->let_go_of_unseen();
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
         m.trim_pending = false;

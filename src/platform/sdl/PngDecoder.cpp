@@ -30,6 +30,7 @@ rt::Resources::Decoder PngDecoder::decoder() {
             none.set_value(nullptr);
             return none.get_future().share();
         };
+        data->restart = data->start;
         sprite->pixels = data;
         std::lock_guard lock(unwanted->mutex);
         unwanted->sprites.push_back(data);

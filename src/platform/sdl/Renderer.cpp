@@ -26,6 +26,9 @@ struct Renderer::Texture {
     SDL_Texture* sized = nullptr;
     int sized_w = 0, sized_h = 0;
     int asked_w = 0, asked_h = 0, asked_times = 0;
+    std::uint64_t drawn = 0;          // the drawn frame that last drew it
+    bool let_go = false;              // its pictures were freed (not drawn for long); made again when drawn
+    std::weak_ptr<void> data;         // the sprite's decoding data, to decode it again
     std::shared_ptr<std::size_t> bytes_in_use;  // the renderer's count, less this texture's when it goes
     std::size_t bytes = 0;
     ~Texture() {
@@ -71,6 +74,7 @@ void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame)
     canvas_.reset();
     SDL_RenderSetClipRect(r_, nullptr);
     if (drawing) {
+        ++drawn_frames_;
         fonts_.trim(frame);
         backdrop_.reset();
     }
@@ -123,7 +127,10 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
     auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
     bool redecodable = !data || data->from_file;
     bool mine = t && t->owner_id == life_.get() && !t->owner.expired();
-    if (mine && (t->generation == generation_ || !redecodable)) return t;
+    if (mine && !t->let_go && (t->generation == generation_ || !redecodable)) {
+        t->drawn = drawn_frames_;
+        return t;
+    }
     media::DecodeSize size{scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
     if (data) media::want(sprite, size);
     media::SpriteImagePtr img = data && !data->released ? media::resolve_sprite(sprite) : nullptr;
@@ -136,7 +143,12 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
     fresh->owner_id = life_.get();
     fresh->generation = generation_;
     fresh->bytes_in_use = bytes_in_use_;
+    fresh->drawn = drawn_frames_;
     take_picture(*fresh, img, sprite.path);
+    if (data && data->from_file && data->restart) {
+        fresh->data = sprite.pixels;
+        from_files_.push_back(fresh);
+    }
     sprite.texture = fresh;
     media::release_pixels(sprite);
     return fresh.get();
@@ -155,6 +167,25 @@ void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const 
     t.reduced = t.w + 1.5f < img->trim.w * scale_ || t.h + 1.5f < img->trim.h * scale_;
     t.tex = upload(img->pixels, path);
     if (t.tex) t.bytes += img->pixels.argb.size() * 4;
+}
+
+void Renderer::let_go_of_unseen() {
+    if (drawn_frames_ % 24 != 0) return;  // looked at once a second of drawing
+    std::erase_if(from_files_, [&](const std::weak_ptr<Texture>& w) {
+        auto t = w.lock();
+        if (!t) return true;
+        if (t->let_go || drawn_frames_ - t->drawn <= kUnseenFrames) return false;
+        auto data = t->data.lock();
+        if (!data || !media::decode_again(*static_cast<media::SpriteData*>(data.get()))) return true;
+        for (SDL_Texture** tex : {&t->tex, &t->sized})
+            if (*tex) SDL_DestroyTexture(*tex);
+        *bytes_in_use_ -= t->bytes;
+        t->bytes = 0;
+        t->tex = t->sized = nullptr;
+        t->sized_w = t->sized_h = 0;
+        t->let_go = true;
+        return true;
+    });
 }
 
 void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {
