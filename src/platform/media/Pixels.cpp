@@ -79,6 +79,24 @@ std::vector<Tap> taps(int src_len, int out_len) {
 }  // namespace
 
 namespace {
+// Adds a straight-alpha pixel to premultiplied sums {r, g, b, alpha}.
+inline void add_premultiplied(std::uint32_t* sums, std::uint32_t p) {
+    std::uint32_t al = p >> 24;
+    sums[0] += al * ((p >> 16) & 0xff);
+    sums[1] += al * ((p >> 8) & 0xff);
+    sums[2] += al * (p & 0xff);
+    sums[3] += al;
+}
+
+// The straight-alpha pixel that premultiplied sums over n pixels average to (0 where all were clear).
+inline std::uint32_t from_sums(const std::uint32_t* sums, std::uint32_t n) {
+    const std::uint32_t a = sums[3];
+    if (a == 0) return 0;
+    auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a / 2) / a); };
+    std::uint32_t alpha = (a + n / 2) / n;
+    return alpha << 24 | ch(sums[0]) << 16 | ch(sums[1]) << 8 | ch(sums[2]);
+}
+
 // Shrinking by a whole factor k: each output pixel averages a k x k block, in integers.
 Pixels shrink_by(const Pixels& src, Box b, int k) {
     int ow = b.w / k, oh = b.h / k;
@@ -91,27 +109,11 @@ Pixels shrink_by(const Pixels& src, Box b, int k) {
             const std::uint32_t* row = &src.argb[static_cast<std::size_t>(b.y + oy * k + dy) * src.width + b.x];
             for (int ox = 0; ox < ow; ++ox) {
                 std::uint32_t* a = &acc[static_cast<std::size_t>(ox) * 4];
-                for (int dx = 0; dx < k; ++dx) {
-                    std::uint32_t p = row[ox * k + dx];
-                    std::uint32_t al = p >> 24;
-                    a[0] += al * ((p >> 16) & 0xff);
-                    a[1] += al * ((p >> 8) & 0xff);
-                    a[2] += al * (p & 0xff);
-                    a[3] += al;
-                }
+                for (int dx = 0; dx < k; ++dx) add_premultiplied(a, row[ox * k + dx]);
             }
         }
         std::uint32_t* dst = &out.argb[static_cast<std::size_t>(oy) * ow];
-        for (int ox = 0; ox < ow; ++ox) {
-            const std::uint32_t* a = &acc[static_cast<std::size_t>(ox) * 4];
-            if (a[3] == 0) {
-                dst[ox] = 0;
-                continue;
-            }
-            auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a[3] / 2) / a[3]); };
-            std::uint32_t alpha = (a[3] + n / 2) / n;
-            dst[ox] = alpha << 24 | ch(a[0]) << 16 | ch(a[1]) << 8 | ch(a[2]);
-        }
+        for (int ox = 0; ox < ow; ++ox) dst[ox] = from_sums(&acc[static_cast<std::size_t>(ox) * 4], n);
     }
     return out;
 }
@@ -209,26 +211,17 @@ void crop_in_place(Pixels& p, Box b) {
 }
 
 RowShrinker::RowShrinker(int width, int height, int k)
-    : w_(width), h_(height), k_(k), acc_(static_cast<std::size_t>((width + k - 1) / k) * 4, 0),
-      out_(Pixels::unfilled((width + k - 1) / k, (height + k - 1) / k)) {
+    : w_(width), h_(height), k_(k), out_(Pixels::unfilled((width + k - 1) / k, (height + k - 1) / k)) {
     if (k == 2) held_.resize(static_cast<std::size_t>(width));
+    else acc_.assign(static_cast<std::size_t>(out_.width) * 4, 0);
 }
 
 namespace {
 // The alpha-weighted average of n pixels (straight alpha in, straight alpha out).
 std::uint32_t average(const std::uint32_t* px, int n) {
-    std::uint32_t r = 0, g = 0, b = 0, a = 0;
-    for (int i = 0; i < n; ++i) {
-        std::uint32_t p = px[i], al = p >> 24;
-        r += al * ((p >> 16) & 0xff);
-        g += al * ((p >> 8) & 0xff);
-        b += al * (p & 0xff);
-        a += al;
-    }
-    if (a == 0) return 0;
-    auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a / 2) / a); };
-    std::uint32_t alpha = (a + static_cast<std::uint32_t>(n) / 2) / static_cast<std::uint32_t>(n);
-    return alpha << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
+    std::uint32_t sums[4] = {0, 0, 0, 0};
+    for (int i = 0; i < n; ++i) add_premultiplied(sums, px[i]);
+    return from_sums(sums, static_cast<std::uint32_t>(n));
 }
 }  // namespace
 
@@ -273,14 +266,8 @@ void RowShrinker::add_row(const std::uint32_t* row) {
     const int ow = out_.width;
     for (int ox = 0, x = 0; ox < ow; ++ox) {
         std::uint32_t* a = &acc_[static_cast<std::size_t>(ox) * 4];
-        for (int end = std::min(x + k_, w_); x < end; ++x) {
-            std::uint32_t p = row[x], al = p >> 24;
-            if (al == 0) continue;
-            a[0] += al * ((p >> 16) & 0xff);
-            a[1] += al * ((p >> 8) & 0xff);
-            a[2] += al * (p & 0xff);
-            a[3] += al;
-        }
+        for (int end = std::min(x + k_, w_); x < end; ++x)
+            if (row[x] >> 24) add_premultiplied(a, row[x]);
     }
     if (++rows_in_block_ == k_ || out_row_ * k_ + rows_in_block_ == h_) emit();
 }
@@ -290,14 +277,7 @@ void RowShrinker::emit() {
     std::uint32_t* dst = &out_.argb[static_cast<std::size_t>(out_row_) * ow];
     for (int ox = 0; ox < ow; ++ox) {
         std::uint32_t* a = &acc_[static_cast<std::size_t>(ox) * 4];
-        if (a[3] == 0) {
-            dst[ox] = 0;
-            continue;
-        }
-        std::uint32_t n = static_cast<std::uint32_t>(rows_in_block_ * std::min(k_, w_ - ox * k_));
-        auto ch = [&](std::uint32_t c) { return std::min<std::uint32_t>(255, (c + a[3] / 2) / a[3]); };
-        std::uint32_t alpha = (a[3] + n / 2) / n;
-        dst[ox] = alpha << 24 | ch(a[0]) << 16 | ch(a[1]) << 8 | ch(a[2]);
+        dst[ox] = from_sums(a, static_cast<std::uint32_t>(rows_in_block_ * std::min(k_, w_ - ox * k_)));
         a[0] = a[1] = a[2] = a[3] = 0;
     }
     rows_in_block_ = 0;
