@@ -337,9 +337,8 @@ void Renderer::draw_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
         if (bars_.tex) {
             SDL_RenderCopy(r_, bars_.tex, &b, &b);
         } else {
-            auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r_, ch(flat.r), ch(flat.g), ch(flat.b), 255);
+            SDL_SetRenderDrawColor(r_, channel(flat.r), channel(flat.g), channel(flat.b), 255);
             SDL_RenderFillRect(r_, &b);
         }
     }
@@ -365,9 +364,8 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Tex
     SDL_Texture* target = SDL_GetRenderTarget(r_);
     SDL_SetRenderTarget(r_, bars_.tex);
     SDL_RenderSetClipRect(r_, nullptr);
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, ch(flat.r), ch(flat.g), ch(flat.b), 255);
+    SDL_SetRenderDrawColor(r_, channel(flat.r), channel(flat.g), channel(flat.b), 255);
     SDL_RenderClear(r_);
     if (t && t->tex && canvas.w > 0 && canvas.h > 0) {
         const rt::Sprite& s = *backdrop_;
@@ -395,7 +393,7 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Tex
         for (int k = 1; canvas.y + k * canvas.h < screen_h_; ++k)
             copy({canvas.x, canvas.y + k * canvas.h, canvas.w, canvas.h}, false, k % 2 == 1);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r_, ch(flat.r), ch(flat.g), ch(flat.b), ch(kLetterboxVeil));
+        SDL_SetRenderDrawColor(r_, channel(flat.r), channel(flat.g), channel(flat.b), channel(kLetterboxVeil));
         SDL_RenderFillRect(r_, nullptr);
     }
     SDL_SetRenderTarget(r_, target);
