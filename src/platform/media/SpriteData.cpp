@@ -152,39 +152,37 @@ bool log_no_half_folder(const std::filesystem::path& half, std::string_view path
     return true;
 }
 
-// The picture of the open sprite file `full` shrunk by two, read from the file's half-size copy when
+// The picture of the open sprite file `full` shrunk by two, read from its half-size copy `half` when
 // the copy is there, has the right size and was made from this very file. None otherwise (the reason
 // logged) or when `stop` turned true.
-std::optional<Pixels> read_half(const PngReader& full, const std::filesystem::path& file, const std::string& path,
+std::optional<Pixels> read_half(const PngReader& full, const std::filesystem::path& half, const std::string& path,
                                 const std::atomic<bool>* stop) {
-    auto half = half_file(file, path);
-    if (!half) return std::nullopt;  // not a file of the resource folder: no copy was made of it
     PngReader r;
     std::optional<Pixels> out;
-    auto mark = full_file_mark(full.file);
-    if (!open_png(r, *half)) {
+    if (!open_png(r, half)) {
         std::error_code ec;
-        if (std::filesystem::exists(*half, ec)) log_half_unused(path, *half, "cannot be read: " + r.error);
-        else if (!log_no_half_folder(*half, path)) log_half_unused(path, *half, "is missing");
+        if (std::filesystem::exists(half, ec)) log_half_unused(path, half, "cannot be read: " + r.error);
+        else if (!log_no_half_folder(half, path)) log_half_unused(path, half, "is missing");
         return std::nullopt;
     }
     if (r.width != (full.width + 1) / 2 || r.height != (full.height + 1) / 2) {
-        log_half_unused(path, *half, "is " + std::to_string(r.width) + " x " + std::to_string(r.height) + " pixels, not half of " +
+        log_half_unused(path, half, "is " + std::to_string(r.width) + " x " + std::to_string(r.height) + " pixels, not half of " +
                                          std::to_string(full.width) + " x " + std::to_string(full.height));
         return std::nullopt;
     }
+    auto mark = full_file_mark(full.file);
     png_textp text = nullptr;
     int texts = png_get_text(r.png, r.info, &text, nullptr);
     bool same = false;
     for (int i = 0; i < texts; ++i)
         if (std::string_view(text[i].key) == kHalfMarkKeyword) same = mark && std::string_view(text[i].text, text[i].text_length) == *mark;
     if (!same) {
-        log_half_unused(path, *half, "was not made from the full file as it is now");
+        log_half_unused(path, half, "was not made from the full file as it is now");
         return std::nullopt;
     }
     out.emplace(Pixels::unfilled(r.width, r.height));
     if (!read_picture(r, *out, stop)) {
-        if (!stop_asked(stop)) log_half_unused(path, *half, "is damaged: " + r.error);
+        if (!stop_asked(stop)) log_half_unused(path, half, "is damaged: " + r.error);
         return std::nullopt;
     }
     return out;
@@ -260,7 +258,9 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     if (k == 2 && !sized) {
         // At half the art's size the art build's half-size copy holds exactly the pixels the shrink
         // below would make, at a quarter of the decoding.
-        if (auto small = read_half(r, file, path, stop)) return made(finish_shrunk(std::move(*small), 2, w, h), *half_file(file, path));
+        // A file outside the resource folder has no copy.
+        if (auto half = half_file(file, path))
+            if (auto small = read_half(r, *half, path, stop)) return made(finish_shrunk(std::move(*small), 2, w, h), *half);
         if (stop_asked(stop)) return nullptr;
     }
     if (!r.interlaced && sized && kd >= 2) {
