@@ -110,11 +110,11 @@ struct Backend::Impl {
         engine.mark_dirty();
     }
 
-    // The frame copied to the current target with the platform's own views (adverts) over it, as a
-    // phone shows them over the game and its immediate drawing pass.
-    void compose(rt::Engine& e) {
+    // The frame copied to the current target with the platform's own views (adverts) over it when
+    // `views` (some show), as a phone shows them over the game and its immediate drawing pass.
+    void compose(rt::Engine& e, bool views) {
         SDL_RenderCopy(renderer, frame, nullptr, nullptr);  // it covers the target: over nothing cleared
-        if (!media::platform_views_shown(e)) return;
+        if (!views) return;
         bool was_drawing = painter->drawing();
         painter->begin_frame(true, frame_h, e.frame_count());
         rt::Rect canvas = e.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
@@ -331,7 +331,7 @@ void Backend::present(rt::Engine& engine) {
     if ((m.drawing || m.need_present) && m.frame) {
         // Pictures of the game's screen (the frame) leave the adverts out; only the window has them.
         SDL_SetRenderTarget(m.renderer, nullptr);
-        m.compose(engine);
+        m.compose(engine, media::platform_views_shown(engine));
         SDL_RenderPresent(m.renderer);
         m.need_present = false;
         m.drawing = false;
@@ -376,7 +376,7 @@ bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& widt
             return false;
         }
         SDL_SetRenderTarget(m.renderer, composed);
-        m.compose(m.engine);
+        m.compose(m.engine, true);
     }
     SDL_SetRenderTarget(m.renderer, composed ? composed : m.frame);
     rgb.resize(static_cast<std::size_t>(m.frame_w) * m.frame_h * 3);
