@@ -70,34 +70,6 @@ bool inside(const rt::Object& o, const rt::Object& ancestor) {
     return false;
 }
 
-// Like a tap's lookup, but an object that is hidden is found too, so "hidden" can be checked.
-rt::Object* find_any(const rt::Engine& engine, const std::string& path, std::string* why) {
-    if (rt::Object* o = ui::find_object(engine, path, why)) return o;
-    std::string first = path.substr(0, path.find('/'));
-    rt::Object* root = nullptr;
-    engine.each_object([&](rt::Object& o) {
-        if (!root && o.name() == first && !o.destroyed()) root = &o;
-    });
-    if (!root) {
-        *why = "no object named " + first;
-        return nullptr;
-    }
-    rt::Object* o = root;
-    for (std::size_t start = first.size() + 1; o && start <= path.size() && first.size() < path.size();) {
-        std::size_t end = path.find('/', start);
-        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        long index;
-        if (!part.empty() && part[0] == '#' && std::from_chars(part.data() + 1, part.data() + part.size(), index).ec == std::errc())
-            o = index >= 0 ? o->child(static_cast<std::size_t>(index)) : nullptr;
-        else
-            o = o->child(std::string_view(part));
-        if (!o) *why = "no object at " + path;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return o;
-}
-
 // Whether the object's control can be pressed or moved now; false with none into *has.
 bool usable(const rt::Object& o, bool* has) {
     *has = true;
@@ -313,7 +285,7 @@ void Script::expect(rt::Engine& engine, const Command& c) {
     const std::string& path = c.args[0];
     const std::string& what = c.args[1];
     std::string why;
-    rt::Object* o = find_any(engine, path, &why);
+    rt::Object* o = ui::find_any_object(engine, path, &why);
     bool active = o && o->active() && !o->destroyed();
     // A path that names nothing at all is a mistake in the script, not a hidden object.
     if (!o) return fail(engine, c.line, why.empty() ? "no object at " + path : why);
