@@ -70,7 +70,6 @@ void AdMob::Initialize() {
 
 void AdMob::on_create() {
     if (Instance && Instance != this) {
-        duplicate = true;
         object().destroy();
         return;
     }
@@ -79,7 +78,7 @@ void AdMob::on_create() {
 }
 
 void AdMob::on_scene_begin() {
-    if (initializeOnStart && !duplicate) Initialize();
+    if (initializeOnStart) Initialize();
 }
 
 void AdMob::on_destroy() {

@@ -55,5 +55,4 @@ public:
 
 private:
     static inline bool adConsent = false;
-    bool duplicate = false;  // a later copy, removing itself
 };

@@ -33,8 +33,6 @@ ui::Button& CloseApp::ButtonOf(const rt::Ref<rt::Object>& o) const {
 }
 
 void CloseApp::on_scene_begin() {
-    if (begun_) return;
-    begun_ = true;
     // Each wiring on its own: a missing button leaves the others working.
     rt::Engine::guarded(this, "scene begin", [this] {
         if (RateApp) ButtonOf(Yes).on_click.add([this] { YesRate(); });

@@ -30,5 +30,4 @@ public:
 
 private:
     ui::Button& ButtonOf(const rt::Ref<rt::Object>& o) const;
-    bool begun_ = false;
 };

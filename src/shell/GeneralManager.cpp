@@ -48,8 +48,7 @@ void GeneralManager::on_create() {
 }
 
 void GeneralManager::on_scene_begin() {
-    if (instance != this || started_) return;
-    started_ = true;
+    if (instance != this) return;
     if (activeteAds) ActiveAds = true;
     engine().set_target_fps(24);
     LoadVolumes();
@@ -61,7 +60,6 @@ void GeneralManager::on_scene_begin() {
         // Started here rather than on creation, so the first note already has the stored volume.
         if (!musicSource->started()) musicSource->play();
     }
-    object().keep_over_loads();
 }
 
 void GeneralManager::LoadVolumes() {

@@ -42,5 +42,4 @@ private:
     void ShowExitDialog();
     void HideBanner();
 
-    bool started_ = false;  // the start-up runs in the first scene only
 };

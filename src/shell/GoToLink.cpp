@@ -12,8 +12,6 @@ GoToLink::GoToLink()
       LinkPolicy(device::privacy_url()) {}
 
 void GoToLink::on_scene_begin() {
-    if (attached_) return;
-    attached_ = true;
     auto* button = object().get<ui::Button>();
     if (!button) {
         rt::log("GoToLink: no button on " + object().name());

@@ -25,6 +25,4 @@ public:
     GoToLink();
     void on_scene_begin() override;
 
-private:
-    bool attached_ = false;
 };

@@ -18,8 +18,6 @@ void store_float(const char* key, float v) {
 }  // namespace
 
 void SettingsMenu::on_scene_begin() {
-    if (attached_) return;
-    attached_ = true;
     // Placed before any handler is attached, so opening the panel stores nothing.
     SoundSlider->set_value(GeneralManager::SoundVolume);
     MusicSlider->set_value(GeneralManager::MusicVolume);

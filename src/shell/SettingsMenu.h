@@ -39,5 +39,4 @@ public:
 
 private:
     void ShowPolicy();
-    bool attached_ = false;
 };

@@ -7,8 +7,6 @@
 #include "shell/GeneralManager.h"
 
 void SoundButton::on_scene_begin() {
-    if (attached_) return;
-    attached_ = true;
     auto* button = object().get<ui::Button>();
     if (!button) {
         rt::log("SoundButton: no button on " + object().name());

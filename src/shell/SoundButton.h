@@ -11,6 +11,4 @@ public:
 
     void on_scene_begin() override;
 
-private:
-    bool attached_ = false;
 };

@@ -6,8 +6,6 @@
 #include "platform/ui/Label.h"
 
 void VersionUpdate::on_scene_begin() {
-    if (done_) return;
-    done_ = true;
     if (auto* label = object().get<ui::Label>()) label->set_text("Vers. " + device::version());
     else rt::log("VersionUpdate: no label on " + object().name());
 }

@@ -7,6 +7,4 @@ class VersionUpdate : public rt::Behaviour {
 public:
     void on_scene_begin() override;
 
-private:
-    bool done_ = false;
 };
