@@ -9,13 +9,11 @@
 
 void AdBanner::Request() {
     if (!AdMob::AdsOn) {
-        if (ad) ad->destroy();
-        loaded = false;
+        DestroyAd();
         return;
     }
     if (onTimeout) return;
-    if (ad) ad->destroy();
-    loaded = false;
+    DestroyAd();
     rt::log("Requesting banner ad...");
     const std::string& unit = AdMob::TestAds().value_or(true) ? adTestId : adUnitId;
     adsdk::Sdk* sdk = adsdk::current();

@@ -82,7 +82,8 @@ int AgeData::Day() const {
 void AgeData::GenerateDayDropDown(int) {
     dayDropdown->set_value(0);
     while (dayDropdown->option_count() > 1) dayDropdown->remove_option(1);
-    for (int d = 1; d <= device::days_in_month(Year(), Month()); ++d) dayDropdown->add_option(std::to_string(d));
+    const int days = device::days_in_month(Year(), Month());
+    for (int d = 1; d <= days; ++d) dayDropdown->add_option(std::to_string(d));
 }
 
 void AgeData::OnPressOk() {
