@@ -97,7 +97,7 @@ rt::Routine TakeScreenshot::Capture() {
     co_await rt::end_of_frame();  // this frame is drawn without the controls
 
     const bool saved = take_and_save();
-    feedback_ = start_routine(Feedback(saved));
+    start_routine(Feedback(saved));
 }
 
 bool TakeScreenshot::take_and_save() {
@@ -108,7 +108,6 @@ bool TakeScreenshot::take_and_save() {
             throw std::bad_alloc();
         }
         texture = media::read_canvas(engine());  // the game's picture at its reference size, without the bars
-        restore_controls();
         if (texture->empty()) {
             rt::log("TakeScreenshot: the screen could not be read; no photo was saved");
         } else if (device::check_gallery_permission() != device::GalleryPermission::Granted) {

@@ -57,7 +57,6 @@ private:
 
     std::optional<media::Picture> texture;  // the picture being exported; only during a capture
     rt::RoutineHandle capture_;              // set while a capture is under way
-    rt::RoutineHandle feedback_;
     bool controls_hidden_ = false;
     double last_tap_ = -1e9;                 // engine time of the last accepted tap
     static inline bool fail_next_ = false;

@@ -73,9 +73,9 @@ struct WornCategory {
     rt::Ref<media::ParticleEffect> Station::*effect = nullptr;  // none: the choice is not greeted
 };
 
-// Toggles the category's item and repaints its layer. Returns the new value.
+// Toggles the category's item and repaints its layer.
 template <class Station>
-int wear_item(Station& station, const WornCategory<Station>& c, int item, int& entry) {
+void wear_item(Station& station, const WornCategory<Station>& c, int item, int& entry) {
     const bool on = choose(doll().*c.field, item, entry);
     const rt::Ref<ui::Image>& l = station.*c.layer;
     if (c.off == Off::Hides) {
@@ -85,7 +85,6 @@ int wear_item(Station& station, const WornCategory<Station>& c, int item, int& e
         layer::set(l, c.path(entry));
     }
     if (on && c.effect) sparkle(station.*c.effect, l);
-    return entry;
 }
 
 }  // namespace stations

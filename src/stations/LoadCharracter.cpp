@@ -14,7 +14,6 @@ std::array<int, 11> LoadCharracter::NumarElemente{};
 
 namespace {
 using stations::doll;
-using Layer = rt::Ref<ui::Image> LoadCharracter::*;
 
 // One dress-up category: what it wears and where, and the categories taken off before it is
 // chosen, in order. The hair is never hidden: taking a hairstyle off shows the default one.
