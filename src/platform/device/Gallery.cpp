@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -164,7 +165,14 @@ std::optional<fs::path> checked_folder(std::string_view album, std::string_view 
 
 // Photos half written when an earlier run was stopped: ".<name>.png.tmp-<pid>", or "<name>.png.tmp-<pid>"
 // as earlier versions of the game named them.
+// They can only come from runs that ended earlier, so each folder is tidied once in a run.
 void remove_stale_photos(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<fs::path> tidied;
+    {
+        std::lock_guard lock(mutex);
+        if (!tidied.insert(folder).second) return;
+    }
     rt::files::remove_stale_temporaries(folder, [](std::string_view target, bool) {
         return target.size() > kPng.size() && target.substr(target.size() - kPng.size()) == kPng;
     });
