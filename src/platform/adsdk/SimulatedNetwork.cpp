@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/media/Visual.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -33,8 +34,7 @@ struct SimulatedNetwork::State {
         std::function<void()> give;  // holds its advert weakly
     };
     std::vector<Answer> answers;
-    rt::Object* views = nullptr;     // the root "AdViews": "Banners" below "Interstitials"
-    std::weak_ptr<const void> views_life;
+    rt::Ref<rt::Object> views;      // the root "AdViews": "Banners" below "Interstitials"
     std::function<void()> close_on_screen;  // closes the interstitial on screen; empty when none
 
     void write(Json line) {
@@ -58,7 +58,7 @@ struct SimulatedNetwork::State {
 
     // The layer of the views an advert is shown in, made on first use over the game.
     rt::Object* layer(const char* name) {
-        if (!views || views_life.expired() || views->destroyed()) {
+        if (!views) {
             rt::Scene* scene = engine->active_scene();
             if (!scene) {
                 rt::log("adsdk: no scene to show an advert over");
@@ -71,7 +71,6 @@ struct SimulatedNetwork::State {
             root.add_child("Interstitials").rect.stretch();
             root.keep_over_loads();
             views = &root;
-            views_life = root.life();
         }
         return views->child(std::string_view(name));
     }
@@ -104,17 +103,11 @@ void raise(const rt::Event<Args...>& event, Args... args) {
     rt::Engine::guarded(nullptr, "advert event", [&] { event.invoke(args...); });
 }
 
-// An object of a view, destroyed with the view.
-struct ViewObject {
-    rt::Object* object = nullptr;
-    std::weak_ptr<const void> life;
-    bool alive() const { return object && !life.expired() && !object->destroyed(); }
-    void set(rt::Object& o) { object = &o; life = o.life(); }
-    void destroy() {
-        if (alive()) object->destroy();
-        object = nullptr;
-    }
-};
+// Destroys the view an advert shows in, if it is still there, and forgets it.
+void destroy_view(rt::Ref<rt::Object>& view) {
+    if (view) view->destroy();
+    view.reset();
+}
 
 class SimBanner : public BannerView, public std::enable_shared_from_this<SimBanner> {
 public:
@@ -139,7 +132,7 @@ public:
         if (destroyed_) return;
         if (net) net->write(call_line("destroy", "banner", unit_));
         destroyed_ = true;
-        view_.destroy();
+        destroy_view(view_);
     }
     float height_in_pixels() const override {
         auto net = net_.lock();
@@ -169,8 +162,8 @@ private:
     // The view shows a loaded banner unless it was hidden.
     void update() {
         bool shown = loaded_ && visible_ && !destroyed_;
-        if (!view_.alive() && shown) make_view();
-        if (view_.alive()) view_.object->set_shown(shown);
+        if (!view_ && shown) make_view();
+        if (view_) view_->set_shown(shown);
     }
     void make_view() {
         auto net = net_.lock();
@@ -182,12 +175,12 @@ private:
         o.rect.pivot = {0.5f, 0};
         o.rect.size = {0, SimulatedNetwork::kBannerCanvasHeight};
         o.add<ui::Image>().set_sprite(net->engine->resources().sprite(net->options.banner_sprite));
-        view_.set(o);
+        view_ = &o;
     }
 
     std::weak_ptr<SimulatedNetwork::State> net_;
     std::string unit_;
-    ViewObject view_;
+    rt::Ref<rt::Object> view_;
     int loads_ = 0;           // a later load makes the answer of an earlier one void
     bool loaded_ = false;
     bool visible_ = true;     // a banner shows as soon as it is loaded, unless hidden
@@ -255,7 +248,7 @@ private:
         close.add<ui::Button>().on_click.add([self] {
             if (auto ad = self.lock()) ad->close();
         });
-        view_.set(o);
+        view_ = &o;
         net.close_on_screen = [self] {
             if (auto ad = self.lock()) ad->close();
         };
@@ -263,20 +256,20 @@ private:
     // The player closed the advert (its button or the back key).
     void close() {
         auto net = net_.lock();
-        if (!net || !view_.alive()) return;
+        if (!net || !view_) return;
         net->write(call_line("close", "interstitial", unit_));
         take_off_screen();
         raise(on_closed);
     }
     void take_off_screen() {
-        if (!view_.alive()) return;
-        view_.destroy();
+        if (!view_) return;
+        destroy_view(view_);
         if (auto net = net_.lock()) net->close_on_screen = nullptr;
     }
 
     std::weak_ptr<SimulatedNetwork::State> net_;
     std::string unit_;
-    ViewObject view_;
+    rt::Ref<rt::Object> view_;
     int loads_ = 0;
     bool loaded_ = false;
     bool shown_ = false;     // an advert shows once; the next one needs a new load
