@@ -13,10 +13,6 @@
 #include "shell/GeneralManager.h"
 
 namespace {
-void store_float(const char* key, float v) {
-    if (rt::Prefs* p = rt::Prefs::current()) p->set_float(key, v);
-}
-
 ui::Slider* slider_at(rt::Object& dialog, std::size_t index) {
     rt::Object* first = dialog.child(std::size_t{0});
     rt::Object* o = first ? first->child(index) : nullptr;
@@ -49,16 +45,9 @@ void CloseApp::on_scene_begin() {
     rt::Engine::guarded(this, "scene begin", [this] { ButtonOf(No).on_click.add([this] { NoF(); }); });
 }
 
-void CloseApp::ChangeMusicVolume() {
-    GeneralManager::MusicVolume = SliderMusic->value();
-    GeneralManager::ChangeMusicVolume();
-    store_float("MusicVolume", GeneralManager::MusicVolume);
-}
+void CloseApp::ChangeMusicVolume() { GeneralManager::SetMusicVolume(SliderMusic->value()); }
 
-void CloseApp::ChangeSoundVolume() {
-    GeneralManager::SoundVolume = SliderSound->value();
-    store_float("SoundVolume", GeneralManager::SoundVolume);
-}
+void CloseApp::ChangeSoundVolume() { GeneralManager::SetSoundVolume(SliderSound->value()); }
 
 void CloseApp::NoF() {
     object().hide();

@@ -37,6 +37,17 @@ void GeneralManager::ChangeMusicVolume() {
     if (musicSource) musicSource->set_volume(MusicVolume);
 }
 
+void GeneralManager::SetMusicVolume(float v) {
+    MusicVolume = v;
+    ChangeMusicVolume();
+    if (rt::Prefs* p = rt::Prefs::current()) p->set_float("MusicVolume", v);
+}
+
+void GeneralManager::SetSoundVolume(float v) {
+    SoundVolume = v;
+    if (rt::Prefs* p = rt::Prefs::current()) p->set_float("SoundVolume", v);
+}
+
 void GeneralManager::on_create() {
     if (instance) {
         // Another manager came with an earlier scene: this copy goes before its start-up runs.

@@ -28,6 +28,9 @@ public:
 
     // The music follows MusicVolume at once; every writer of MusicVolume calls this.
     static void ChangeMusicVolume();
+    // A volume the player set: kept, applied (the music at once) and stored.
+    static void SetMusicVolume(float v);
+    static void SetSoundVolume(float v);
 
     bool activeteAds = false;  // adverts are allowed in this build; default off
 

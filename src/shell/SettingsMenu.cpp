@@ -4,32 +4,18 @@
 #include "ads/AgeData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "shell/GeneralManager.h"
 
-namespace {
-void store_float(const char* key, float v) {
-    if (rt::Prefs* p = rt::Prefs::current()) p->set_float(key, v);
-}
-}  // namespace
-
 void SettingsMenu::on_scene_begin() {
     // Placed before any handler is attached, so opening the panel stores nothing.
     SoundSlider->set_value(GeneralManager::SoundVolume);
     MusicSlider->set_value(GeneralManager::MusicVolume);
-    MusicSlider->on_value_changed.add([](float v) {
-        GeneralManager::MusicVolume = v;
-        GeneralManager::ChangeMusicVolume();
-        store_float("MusicVolume", v);
-    });
-    SoundSlider->on_value_changed.add([](float v) {
-        GeneralManager::SoundVolume = v;
-        store_float("SoundVolume", v);
-    });
+    MusicSlider->on_value_changed.add([](float v) { GeneralManager::SetMusicVolume(v); });
+    SoundSlider->on_value_changed.add([](float v) { GeneralManager::SetSoundVolume(v); });
     YesConsent->on_value_changed.add([this](bool on) {
         if (on) SetConsent(true);
     });
