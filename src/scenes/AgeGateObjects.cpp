@@ -22,9 +22,7 @@ constexpr rt::Color kInk{0.36f, 0.16f, 0.42f, 1};
 
 // A full-screen layer that takes every tap, so nothing under the panel can be pressed.
 rt::Object& modal(rt::Object& parent, const std::string& name) {
-    ui::Image& shade = kit::image(parent, {.name = name, .fill = true, .shown = false, .raycast = true, .color = kShade});
-    shade.fill = true;
-    return shade.object();
+    return kit::image(parent, {.name = name, .fill = true, .shown = false, .raycast = true, .color = kShade}).object();
 }
 
 ui::Label& label(rt::Object& parent, const std::string& name, const std::string& text, kit::Box box, float size) {

@@ -193,8 +193,7 @@ void rate_dialog(rt::Object& layer, ParentGate& gate) {
     rt::Object& p = panel(rate, "RatePanel", art::kPanelRate, {110, 600, w, h}, "Rate us");  // the first child
     label(p, {.name = "Text", .text = "Do you like the game? Give it five stars in the store!",
               .box = {60, 285, w - 120, 170}, .size = 52});
-    kit::button(p, {.name = "ButtonClose", .sprite = std::string(art::kBtnClose), .box = {w - 165, 0, 150, 150}})
-        .on_click.add([&rate] { rate.hide(); });
+    corner_close(p, "ButtonClose", w).on_click.add([&rate] { rate.hide(); });
     auto& dialog = rate.add<CloseApp>();
     dialog.RateApp = true;
     dialog.CloseAppA = false;
