@@ -109,36 +109,73 @@ void destroy_view(rt::Ref<rt::Object>& view) {
     view.reset();
 }
 
-class SimBanner : public BannerView, public std::enable_shared_from_this<SimBanner> {
+// What both kinds of advert do alike: a load answered later (a later load voids an earlier one's
+// answer), the answer, and being destroyed, each written to the request log under `format`. The
+// kind's own steps come through the hooks after_new_load, after_loaded and after_destroy.
+template <class Kind, class View>
+class SimAd : public View, public std::enable_shared_from_this<Kind> {
 public:
-    SimBanner(std::weak_ptr<SimulatedNetwork::State> net, std::string unit) : net_(std::move(net)), unit_(std::move(unit)) {}
+    SimAd(std::weak_ptr<SimulatedNetwork::State> net, std::string unit, const char* format)
+        : net_(std::move(net)), unit_(std::move(unit)), format_(format) {}
 
     void load(const AdRequest& request) override {
         auto net = net_.lock();
         if (!net || destroyed_) return;
-        net->write(request_line("banner", unit_, request));
+        net->write(request_line(format_, unit_, request));
         loaded_ = false;
-        update();
-        std::weak_ptr<SimBanner> self = weak_from_this();
+        kind().after_new_load();
+        std::weak_ptr<Kind> self = this->weak_from_this();
         int load = ++loads_;
         net->answer_later([self, load] {
-            if (auto b = self.lock(); b && !b->destroyed_ && b->loads_ == load) b->answer();
+            if (auto ad = self.lock(); ad && !ad->destroyed_ && ad->loads_ == load) ad->answer();
         });
     }
-    void show() override { call("show", true); }
-    void hide() override { call("hide", false); }
     void destroy() override {
         auto net = net_.lock();
         if (destroyed_) return;
-        if (net) net->write(call_line("destroy", "banner", unit_));
+        if (net) net->write(call_line("destroy", format_, unit_));
         destroyed_ = true;
-        destroy_view(view_);
+        kind().after_destroy();
     }
+
+protected:
+    Kind& kind() { return static_cast<Kind&>(*this); }
+    void answer() {
+        auto net = net_.lock();
+        if (!net) return;
+        if (auto message = net->failure()) {
+            raise(this->on_failed, *message);
+            return;
+        }
+        loaded_ = true;
+        kind().after_loaded();
+        raise(this->on_loaded);
+    }
+
+    std::weak_ptr<SimulatedNetwork::State> net_;
+    std::string unit_;
+    const char* format_;
+    rt::Ref<rt::Object> view_;
+    int loads_ = 0;
+    bool loaded_ = false;
+    bool destroyed_ = false;
+};
+
+class SimBanner : public SimAd<SimBanner, BannerView> {
+public:
+    SimBanner(std::weak_ptr<SimulatedNetwork::State> net, std::string unit) : SimAd(std::move(net), std::move(unit), "banner") {}
+
+    void show() override { call("show", true); }
+    void hide() override { call("hide", false); }
     float height_in_pixels() const override {
         auto net = net_.lock();
         float scale = net ? net->engine->screen().scale() : 1;
         return std::round(SimulatedNetwork::kBannerCanvasHeight * scale);
     }
+
+    void after_new_load() { update(); }
+    void after_loaded() { update(); }
+    void after_destroy() { destroy_view(view_); }
 
 private:
     void call(const char* name, bool visible) {
@@ -147,17 +184,6 @@ private:
         net->write(call_line(name, "banner", unit_));
         visible_ = visible;
         update();
-    }
-    void answer() {
-        auto net = net_.lock();
-        if (!net) return;
-        if (auto message = net->failure()) {
-            raise(on_failed, *message);
-            return;
-        }
-        loaded_ = true;
-        update();
-        raise(on_loaded);
     }
     // The view shows a loaded banner unless it was hidden.
     void update() {
@@ -178,30 +204,14 @@ private:
         view_ = &o;
     }
 
-    std::weak_ptr<SimulatedNetwork::State> net_;
-    std::string unit_;
-    rt::Ref<rt::Object> view_;
-    int loads_ = 0;           // a later load makes the answer of an earlier one void
-    bool loaded_ = false;
-    bool visible_ = true;     // a banner shows as soon as it is loaded, unless hidden
-    bool destroyed_ = false;
+    bool visible_ = true;  // a banner shows as soon as it is loaded, unless hidden
 };
 
-class SimInterstitial : public InterstitialAd, public std::enable_shared_from_this<SimInterstitial> {
+class SimInterstitial : public SimAd<SimInterstitial, InterstitialAd> {
 public:
-    SimInterstitial(std::weak_ptr<SimulatedNetwork::State> net, std::string unit) : net_(std::move(net)), unit_(std::move(unit)) {}
+    SimInterstitial(std::weak_ptr<SimulatedNetwork::State> net, std::string unit)
+        : SimAd(std::move(net), std::move(unit), "interstitial") {}
 
-    void load(const AdRequest& request) override {
-        auto net = net_.lock();
-        if (!net || destroyed_) return;
-        net->write(request_line("interstitial", unit_, request));
-        loaded_ = shown_ = false;
-        std::weak_ptr<SimInterstitial> self = weak_from_this();
-        int load = ++loads_;
-        net->answer_later([self, load] {
-            if (auto ad = self.lock(); ad && !ad->destroyed_ && ad->loads_ == load) ad->answer();
-        });
-    }
     bool is_loaded() const override { return loaded_ && !shown_ && !destroyed_; }
     void show() override {
         auto net = net_.lock();
@@ -214,25 +224,12 @@ public:
         shown_ = true;
         make_view(*net);
     }
-    void destroy() override {
-        auto net = net_.lock();
-        if (destroyed_) return;
-        if (net) net->write(call_line("destroy", "interstitial", unit_));
-        destroyed_ = true;
-        take_off_screen();
-    }
+
+    void after_new_load() { shown_ = false; }
+    void after_loaded() {}
+    void after_destroy() { take_off_screen(); }
 
 private:
-    void answer() {
-        auto net = net_.lock();
-        if (!net) return;
-        if (auto message = net->failure()) {
-            raise(on_failed, *message);
-            return;
-        }
-        loaded_ = true;
-        raise(on_loaded);
-    }
     void make_view(SimulatedNetwork::State& net) {
         rt::Object* layer = net.layer("Interstitials");
         if (!layer) return;
@@ -245,13 +242,12 @@ private:
         close.rect.position = {net.options.close_x, -net.options.close_y};
         close.rect.size = {net.options.close_size, net.options.close_size};
         std::weak_ptr<SimInterstitial> self = weak_from_this();
-        close.add<ui::Button>().on_click.add([self] {
-            if (auto ad = self.lock()) ad->close();
-        });
-        view_ = &o;
-        net.close_on_screen = [self] {
+        auto close_ad = [self] {
             if (auto ad = self.lock()) ad->close();
         };
+        close.add<ui::Button>().on_click.add(close_ad);
+        view_ = &o;
+        net.close_on_screen = close_ad;
     }
     // The player closed the advert (its button or the back key).
     void close() {
@@ -267,13 +263,7 @@ private:
         if (auto net = net_.lock()) net->close_on_screen = nullptr;
     }
 
-    std::weak_ptr<SimulatedNetwork::State> net_;
-    std::string unit_;
-    rt::Ref<rt::Object> view_;
-    int loads_ = 0;
-    bool loaded_ = false;
-    bool shown_ = false;     // an advert shows once; the next one needs a new load
-    bool destroyed_ = false;
+    bool shown_ = false;  // an advert shows once; the next one needs a new load
 };
 
 }  // namespace
