@@ -75,7 +75,6 @@ struct MenusDef {
 };
 
 void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
-    FirstPress first = first_press_slot();
     kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = def.menu_area});
     ScrollStrip strip = vertical_item_menu(parent, def.menu_area, def.items, kCell);
     rt::Object& column = strip.menu->object();
@@ -98,18 +97,16 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
              {.station = def.station, .categories = def.categories, .per_row = def.per_row,
               .area = {0, tabs_y + (1920 - kBannerBand - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
               .tab_h = def.tab_h, .gap = def.tab_gap, .id_function = def.id_function},
-             *strip.items, [refresh, &scroll, first](SelectMenuScript& s) {
+             *strip.items, [refresh, &scroll](SelectMenuScript& s) {
                  refresh(s);
                  scroll.ResetPozition();
-                 pressed(first);
              });
     item_buttons(*strip.items, {.count = def.items, .first_icons = def.first_icons, .cell = kCell, .vertical = true},
-                 [press, refresh, &selector, first](int j) {
+                 [press, refresh, &selector](int j) {
                      press(j);
                      refresh(selector);
-                     pressed(first);
                  });
-    first_visit_hands(parent, first, scene, *selector.object().child(std::size_t{1}), *strip.items->child(std::size_t{0}));
+    first_visit_hands(parent, scene, selector.object(), *strip.items);
 }
 
 // The photo's feedback, over everything and never in the way of a tap: the camera flash, the

@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollView.h"
 #include "scenes/ArtPaths.h"
 #include "shell/Tranzition.h"
+#include "stations/ClickBinding.h"
 #include "stations/FirstVisitHands.h"
 #include "stations/NewScrollMenu.h"
 #include "stations/SelectMenuScript.h"
@@ -134,14 +135,7 @@ ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, flo
     return {&items, &menu};
 }
 
-FirstPress first_press_slot() { return std::make_shared<FirstVisitHands*>(nullptr); }
-
-void pressed(const FirstPress& slot) {
-    if (*slot) (*slot)->Pressed();
-}
-
-void first_visit_hands(rt::Object& canvas, const FirstPress& slot, const std::string& scene, rt::Object& tab,
-                       rt::Object& item) {
+void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items) {
     rt::Object& group = kit::group(canvas, "FirstVisit", {0, 0, 1080, 1920});
     auto& hands = group.add<FirstVisitHands>();
     hands.Key = "Visited" + scene;
@@ -149,10 +143,12 @@ void first_visit_hands(rt::Object& canvas, const FirstPress& slot, const std::st
         return &kit::image(group, {.name = name, .sprite = std::string(art::kPointingHand), .box = {0, 0, 160, 180}}).object();
     };
     hands.TabsHand = hand("TabsHand");
-    hands.TabTarget = &tab;
+    hands.TabTarget = tabs.child(std::size_t{1});
     hands.ItemsHand = hand("ItemsHand");
-    hands.ItemTarget = &item;
-    *slot = &hands;
+    hands.ItemTarget = items.child(std::size_t{0});
+    for (rt::Object* container : {&tabs, &items})
+        for (std::size_t i = 0; i < container->child_count(); ++i)
+            if (auto* b = container->child(i)->get<ui::Button>()) stations::bind_click(*b, hands, [&hands] { hands.Pressed(); });
 }
 
 }  // namespace scenes

@@ -17,7 +17,6 @@
 #include "scenes/SceneKit.h"
 
 class Tranzition;
-class FirstVisitHands;
 class SelectMenuScript;
 class NewScrollMenu;
 namespace ui {
@@ -106,12 +105,8 @@ struct ScrollStrip {
 };
 ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, float cell);
 
-// On the first visit to a station, a hand points at `tab` and one at `item` until the first press
-// of a tab or an item, which the scene's handlers pass on through the returned slot.
-using FirstPress = std::shared_ptr<FirstVisitHands*>;
-FirstPress first_press_slot();
-void pressed(const FirstPress& slot);
-void first_visit_hands(rt::Object& canvas, const FirstPress& slot, const std::string& scene, rt::Object& tab,
-                       rt::Object& item);
+// On the first visit to a station, a hand points at the second of the `tabs` and one at the first
+// of the `items` until the first press of any of their buttons (after that button's own handler).
+void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items);
 
 }  // namespace scenes

@@ -51,7 +51,6 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     rt::Object& items = kit::group(canvas, "Items", {(1080 - 5 * cell) / 2, strip_y + (300 - cell) / 2, 5 * cell, cell});
     const float tabs_y = strip_y + 310;
     kit::image(canvas, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 180}});
-    FirstPress first = first_press_slot();
     auto refresh = [makeup](SelectMenuScript& s) {
         if (makeup) s.RefreshHighlight2();
         else s.RefreshHighlight1();
@@ -61,21 +60,16 @@ void build_face_station(rt::Scene& scene, bool makeup) {
              {.station = makeup ? "Makeup" : "Face", .categories = 5, .per_row = 5,
               .area = {0, tabs_y, 1080, std::min(180.0f, rt::kCanvasHeight - kBannerBand - tabs_y)},
               .tab_w = 170, .tab_h = 150, .id_function = makeup ? 2 : 1},
-             items, [refresh, first](SelectMenuScript& s) {
-                 refresh(s);
-                 pressed(first);
-             });
+             items, refresh);
     item_buttons(items,
                  {.count = paths::kFaceItems,
                   .first_icons = makeup ? paths::icons::kMakeup[0] : paths::icons::kFace[0], .cell = cell},
-                 [&station, &selector, refresh, makeup, first](int j) {
+                 [&station, &selector, refresh, makeup](int j) {
                      if (makeup) station.ChangeItem2(j);
                      else station.ChangeItem(j);
                      refresh(selector);
-                     pressed(first);
                  });
-    first_visit_hands(canvas, first, makeup ? "Makeup2" : "Makeup", *selector.object().child(std::size_t{1}),
-                      *items.child(std::size_t{0}));
+    first_visit_hands(canvas, makeup ? "Makeup2" : "Makeup", selector.object(), items);
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
