@@ -13,42 +13,36 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace fuzz_support {
 
 // A folder of this process, emptied by clear(); on /dev/shm where it exists, so writes cost no disk.
-class Scratch {
+class Scratch : public testing_support::TempDir {
 public:
-    Scratch() {
-        std::error_code ec;
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string tmpl = (base / "dm-fuzz-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        path_ = tmpl;
+    Scratch() : TempDir(memory_disk(), "dm-fuzz-") {
+        if (path().empty()) std::abort();
     }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
     // Removes everything inside (files moved aside by an earlier input included).
     void clear() const {
         std::error_code ec;
-        for (auto& e : std::filesystem::directory_iterator(path_, ec)) std::filesystem::remove_all(e.path(), ec);
+        for (auto& e : std::filesystem::directory_iterator(path(), ec)) std::filesystem::remove_all(e.path(), ec);
     }
     void write(const std::string& name, const std::uint8_t* data, std::size_t size) const {
-        std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+        std::ofstream out(path() / name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
+        std::ifstream in(path() / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
 private:
-    std::filesystem::path path_;
+    static std::filesystem::path memory_disk() {
+        std::error_code ec;
+        return std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    }
 };
 
 // The log goes nowhere: a fuzzer runs millions of inputs that each log a line.
