@@ -43,6 +43,16 @@ struct AdsWorld : ::testing::Test {
     AdBanner& banner() { return *AdMob::Banner(); }
     AdInterstitial& interstitial() { return *AdMob::Interstitial(); }
     void seconds(double s) { game.frames(static_cast<int>(s * 24 + 0.5)); }
+    // The title with a loaded interstitial on screen; `closed` counts how often the scene flow then
+    // goes on.
+    void interstitial_on_screen(int& closed) {
+        start();
+        service().Initialize();
+        seconds(1);
+        AdInterstitial::OnInterstitialClose = [&closed] { ++closed; };
+        AdMob::ShowInterstitialAd();
+        game.frames(1);
+    }
     std::vector<nlohmann::json> requests(const std::string& format = "") {
         return testing_support::calls(testing_support::read_request_log(log_file), "request", format);
     }

@@ -311,13 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsWorld, InitializeWhileAnAdvertIsOnScreenCannotTakeItAway) {
-    start();
-    service().Initialize();
-    seconds(1);
     int runs = 0;
-    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
-    AdMob::ShowInterstitialAd();
-    game.frames(1);
+    interstitial_on_screen(runs);
     service().Initialize();  // the title begins again with the age stored
     EXPECT_TRUE(rt::log_contains("Interstitial ad on screen; request ignored"));
     game.frames(1);
@@ -327,13 +322,8 @@ TEST_F(AdsWorld, InitializeWhileAnAdvertIsOnScreenCannotTakeItAway) {
 }
 
 TEST_F(AdsWorld, TheBackKeyClosesTheAdvertAndDoesNothingElse) {
-    start();
-    service().Initialize();
-    seconds(1);
     int runs = 0;
-    AdInterstitial::OnInterstitialClose = [&runs] { ++runs; };
-    AdMob::ShowInterstitialAd();
-    game.frames(1);
+    interstitial_on_screen(runs);
     bool back_seen = false;
     game.engine().add_input_hook([&](rt::Input& in) { back_seen = back_seen || in.back_down; });
     game.back();

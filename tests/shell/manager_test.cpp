@@ -9,6 +9,17 @@
 
 namespace {
 
+// A title with only the manager and its music, loaded and run for a frame.
+void title_with_manager(shell_testing::ShellWorld& world) {
+    world.scenes({"Cover"}, [](rt::Scene& s) {
+        rt::Object& o = s.add_root("GeneralManager");
+        o.add<GeneralManager>();
+        o.add<media::AudioSource>("Audio/music");
+    });
+    world.engine.load_scene_now(0);
+    world.frames(1);
+}
+
 struct ManagerTest : ::testing::Test {
     shell_testing::ShellWorld world;
     bool ads_in_second_scene = false;
@@ -90,13 +101,7 @@ TEST_F(ManagerTest, ReferencesToTheManagerAndItsMusicEndWithIt) {
 TEST(ManagerEnd, NothingDanglesOnceTheEngineIsGone) {
     {
         shell_testing::ShellWorld world;
-        world.scenes({"Cover"}, [](rt::Scene& s) {
-            rt::Object& o = s.add_root("GeneralManager");
-            o.add<GeneralManager>();
-            o.add<media::AudioSource>("Audio/music");
-        });
-        world.engine.load_scene_now(0);
-        world.frames(1);
+        title_with_manager(world);
         ASSERT_NE(GeneralManager::instance, nullptr);
     }
     EXPECT_EQ(GeneralManager::instance, nullptr);
@@ -119,13 +124,7 @@ TEST_P(StoredVolumes, ANumberFrom0To1IsTakenAnythingElseKeepsTheDefault) {
     shell_testing::ShellWorld world;
     if (c.put) c.put(world.prefs);
     world.prefs.set_float("SoundVolume", 0.6f);
-    world.scenes({"Cover"}, [](rt::Scene& s) {
-        rt::Object& o = s.add_root("GeneralManager");
-        o.add<GeneralManager>();
-        o.add<media::AudioSource>("Audio/music");
-    });
-    world.engine.load_scene_now(0);
-    world.frames(1);
+    title_with_manager(world);
     EXPECT_FLOAT_EQ(GeneralManager::MusicVolume, c.music);
     EXPECT_FLOAT_EQ(GeneralManager::SoundVolume, 0.6f) << "a bad music value does not stop the sound volume";
     EXPECT_FLOAT_EQ(GeneralManager::musicSource->volume(), c.music);
