@@ -1,82 +1,40 @@
 #include "platform/media/Pixels.h"
 
 #include <algorithm>
-#include <deque>
 #include <cmath>
 
 namespace media {
 
-Box opaque_bounds(const Pixels& p) {
-    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
-    for (int y = 0; y < p.height; ++y) {
-        const std::uint32_t* row = &p.argb[static_cast<std::size_t>(y) * p.width];
-        int first = -1, last = -1;
-        for (int x = 0; x < p.width; ++x)
-            if (row[x] >> 24) {
-                first = x;
-                break;
-            }
-        if (first < 0) continue;
-        for (int x = p.width - 1; x >= first; --x)
-            if (row[x] >> 24) {
-                last = x;
-                break;
-            }
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        y0 = std::min(y0, y);
-        y1 = y;
-    }
-    if (x1 < 0) return {};
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-Pixels crop(const Pixels& src, Box b) {
-    Pixels out(b.w, b.h);
-    for (int y = 0; y < b.h; ++y)
-        std::copy_n(&src.argb[static_cast<std::size_t>(b.y + y) * src.width + b.x], b.w,
-                    &out.argb[static_cast<std::size_t>(y) * b.w]);
-    return out;
-}
-
-namespace {
-// Weights of the source samples that make one output sample along one axis.
-struct Tap {
-    int first = 0;
-    std::vector<float> w;
-};
-
-std::vector<Tap> taps(int src_len, int out_len) {
-    std::vector<Tap> out(out_len);
-    double ratio = static_cast<double>(src_len) / out_len;
-    for (int o = 0; o < out_len; ++o) {
-        Tap& t = out[o];
-        if (ratio >= 1) {
-            // Shrinking: each output sample averages the source interval it covers.
-            double a = o * ratio, b = (o + 1) * ratio;
-            int i0 = static_cast<int>(std::floor(a)), i1 = std::min(src_len, static_cast<int>(std::ceil(b)));
-            t.first = i0;
-            for (int i = i0; i < i1; ++i) {
-                double cover = std::min<double>(b, i + 1) - std::max<double>(a, i);
-                t.w.push_back(static_cast<float>(cover / ratio));
-            }
-        } else {
-            // Growing: linear interpolation between the two nearest source samples.
-            double c = (o + 0.5) * ratio - 0.5;
-            int i0 = static_cast<int>(std::floor(c));
-            double f = c - i0;
-            int a = std::clamp(i0, 0, src_len - 1), b = std::clamp(i0 + 1, 0, src_len - 1);
-            t.first = a;
-            if (a == b) {
-                t.w = {1.0f};
-            } else {
-                t.w = {static_cast<float>(1 - f), static_cast<float>(f)};
-            }
+void BoundsScan::add_row(const std::uint32_t* row) {
+    const int y = y_++;
+    int first = -1, last = -1;
+    for (int x = 0; x < w_; ++x)
+        if (row[x] >> 24) {
+            first = x;
+            break;
         }
-    }
-    return out;
+    if (first < 0) return;
+    for (int x = w_ - 1; x >= first; --x)
+        if (row[x] >> 24) {
+            last = x;
+            break;
+        }
+    x0_ = std::min(x0_, first);
+    x1_ = std::max(x1_, last);
+    if (y0_ < 0) y0_ = y;
+    y1_ = y;
 }
-}  // namespace
+
+Box BoundsScan::box() const {
+    if (x1_ < 0) return {};
+    return {x0_, y0_, x1_ - x0_ + 1, y1_ - y0_ + 1};
+}
+
+Box opaque_bounds(const Pixels& p) {
+    BoundsScan scan(p.width);
+    for (int y = 0; y < p.height; ++y) scan.add_row(&p.argb[static_cast<std::size_t>(y) * p.width]);
+    return scan.box();
+}
 
 namespace {
 // Adds a straight-alpha pixel to premultiplied sums {r, g, b, alpha}.
@@ -97,108 +55,7 @@ inline std::uint32_t from_sums(const std::uint32_t* sums, std::uint32_t n) {
     return alpha << 24 | ch(sums[0]) << 16 | ch(sums[1]) << 8 | ch(sums[2]);
 }
 
-// Shrinking by a whole factor k: each output pixel averages a k x k block, in integers.
-Pixels shrink_by(const Pixels& src, Box b, int k) {
-    int ow = b.w / k, oh = b.h / k;
-    Pixels out(ow, oh);
-    std::vector<std::uint32_t> acc(static_cast<std::size_t>(ow) * 4);
-    const std::uint32_t n = static_cast<std::uint32_t>(k * k);
-    for (int oy = 0; oy < oh; ++oy) {
-        std::fill(acc.begin(), acc.end(), 0u);
-        for (int dy = 0; dy < k; ++dy) {
-            const std::uint32_t* row = &src.argb[static_cast<std::size_t>(b.y + oy * k + dy) * src.width + b.x];
-            for (int ox = 0; ox < ow; ++ox) {
-                std::uint32_t* a = &acc[static_cast<std::size_t>(ox) * 4];
-                for (int dx = 0; dx < k; ++dx) add_premultiplied(a, row[ox * k + dx]);
-            }
-        }
-        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(oy) * ow];
-        for (int ox = 0; ox < ow; ++ox) dst[ox] = from_sums(&acc[static_cast<std::size_t>(ox) * 4], n);
-    }
-    return out;
-}
 }  // namespace
-
-Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
-    if (b.empty() || out_w <= 0 || out_h <= 0) return {};
-    if (out_w == b.w && out_h == b.h) return crop(src, b);
-    if (out_w < b.w && b.w % out_w == 0 && b.h % out_h == 0 && b.w / out_w == b.h / out_h) return shrink_by(src, b, b.w / out_w);
-    auto tx = taps(b.w, out_w), ty = taps(b.h, out_h);
-    // Each source row, scaled across into premultiplied floats, is added at once into the output rows
-    // it covers, which are written out as soon as their last row is in: only those few rows are held,
-    // never the whole picture scaled across. Each output row sums its rows in the order of its taps.
-    std::vector<float> across(static_cast<std::size_t>(out_w) * 4);
-    std::deque<std::vector<float>> open;  // the sums of output rows first_open, first_open + 1, ...
-    int first_open = 0, next_out = 0;
-    Pixels out = Pixels::unfilled(out_w, out_h);
-    auto write_row = [&](int o, const std::vector<float>& acc) {
-        std::uint32_t* dst = &out.argb[static_cast<std::size_t>(o) * out_w];
-        for (int x = 0; x < out_w; ++x) {
-            const float* c = &acc[static_cast<std::size_t>(x) * 4];
-            const float a = c[3];
-            std::uint32_t v = 0;
-            if (a > 0.5f) {
-                auto ch = [&](float q) { return static_cast<std::uint32_t>(std::clamp(q / a + 0.5f, 0.0f, 255.0f)); };
-                std::uint32_t aa = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
-                v = aa << 24 | ch(c[0]) << 16 | ch(c[1]) << 8 | ch(c[2]);
-            }
-            dst[x] = v;
-        }
-    };
-    auto last_row = [&](int o) { return ty[o].first + static_cast<int>(ty[o].w.size()) - 1; };
-    for (int y = 0; y < b.h; ++y) {
-        while (next_out < out_h && ty[next_out].first <= y) {
-            open.emplace_back(across.size(), 0.0f);
-            ++next_out;
-        }
-        if (open.empty()) continue;
-        const std::uint32_t* row = &src.argb[static_cast<std::size_t>(b.y + y) * src.width + b.x];
-        for (int o = 0; o < out_w; ++o) {
-            float r = 0, g = 0, bl = 0, a = 0;
-            const Tap& t = tx[o];
-            const std::uint32_t* p = row + t.first;
-            for (std::size_t k = 0, n = t.w.size(); k < n; ++k) {
-                std::uint32_t v = p[k];
-                if ((v >> 24) == 0) continue;  // a transparent pixel adds nothing
-                float pa = static_cast<float>(v >> 24) * t.w[k];
-                a += pa;
-                r += pa * ((v >> 16) & 0xff);
-                g += pa * ((v >> 8) & 0xff);
-                bl += pa * (v & 0xff);
-            }
-            across[o * 4] = r;
-            across[o * 4 + 1] = g;
-            across[o * 4 + 2] = bl;
-            across[o * 4 + 3] = a;
-        }
-        for (int o = first_open; o < next_out; ++o) {
-            const Tap& t = ty[o];
-            if (y > last_row(o)) continue;
-            const float wk = t.w[static_cast<std::size_t>(y - t.first)];
-            std::vector<float>& acc = open[static_cast<std::size_t>(o - first_open)];
-            for (std::size_t i = 0, n = acc.size(); i < n; ++i) acc[i] += across[i] * wk;
-        }
-        while (first_open < next_out && last_row(first_open) <= y) {
-            write_row(first_open, open.front());
-            open.pop_front();
-            ++first_open;
-        }
-    }
-    // Output rows whose source rows ran out (none in practice) keep what they summed.
-    for (; first_open < out_h; ++first_open) {
-        if (first_open < next_out) {
-            write_row(first_open, open.front());
-            open.pop_front();
-        } else {
-            write_row(first_open, std::vector<float>(across.size(), 0.0f));
-        }
-    }
-    return out;
-}
-
-}  // namespace media
-
-namespace media {
 
 void crop_in_place(Pixels& p, Box b) {
     if (b == Box{0, 0, p.width, p.height}) return;
@@ -288,6 +145,139 @@ Pixels shrink_whole(const Pixels& src, int k) {
     RowShrinker s(src.width, src.height, k);
     for (int y = 0; y < src.height; ++y) s.add_row(&src.argb[static_cast<std::size_t>(y) * src.width]);
     return s.take();
+}
+
+std::vector<RowResampler::Tap> RowResampler::taps(int src_len, int out_len) {
+    std::vector<Tap> out(out_len);
+    double ratio = static_cast<double>(src_len) / out_len;
+    for (int o = 0; o < out_len; ++o) {
+        Tap& t = out[o];
+        if (ratio >= 1) {
+            // Shrinking: each output sample averages the source interval it covers.
+            double a = o * ratio, b = (o + 1) * ratio;
+            int i0 = static_cast<int>(std::floor(a)), i1 = std::min(src_len, static_cast<int>(std::ceil(b)));
+            t.first = i0;
+            for (int i = i0; i < i1; ++i) {
+                double cover = std::min<double>(b, i + 1) - std::max<double>(a, i);
+                t.w.push_back(static_cast<float>(cover / ratio));
+            }
+        } else {
+            // Growing: linear interpolation between the two nearest source samples.
+            double c = (o + 0.5) * ratio - 0.5;
+            int i0 = static_cast<int>(std::floor(c));
+            double f = c - i0;
+            int a = std::clamp(i0, 0, src_len - 1), b = std::clamp(i0 + 1, 0, src_len - 1);
+            t.first = a;
+            if (a == b) {
+                t.w = {1.0f};
+            } else {
+                t.w = {static_cast<float>(1 - f), static_cast<float>(f)};
+            }
+        }
+    }
+    return out;
+}
+
+RowResampler::RowResampler(int width, int height, int out_w, int out_h) : w_(width), h_(height) {
+    if (width <= 0 || height <= 0 || out_w <= 0 || out_h <= 0) return;
+    if (out_w == width && out_h == height) {
+        out_ = Pixels::unfilled(out_w, out_h);  // the rows as they come
+    } else if (out_w < width && width % out_w == 0 && height % out_h == 0 && width / out_w == height / out_h) {
+        whole_.emplace(width, height, width / out_w);
+    } else {
+        tx_ = taps(width, out_w);
+        ty_ = taps(height, out_h);
+        across_.resize(static_cast<std::size_t>(out_w) * 4);
+        out_ = Pixels::unfilled(out_w, out_h);
+    }
+}
+
+void RowResampler::add_row(const std::uint32_t* row) {
+    const int y = y_++;
+    if (y >= h_) return;
+    if (whole_) return whole_->add_row(row);
+    if (tx_.empty()) {
+        if (!out_.empty()) std::copy_n(row, w_, &out_.argb[static_cast<std::size_t>(y) * w_]);
+        return;
+    }
+    // Each output row sums its source rows in the order of its taps.
+    while (next_out_ < out_.height && ty_[next_out_].first <= y) {
+        open_.emplace_back(across_.size(), 0.0f);
+        ++next_out_;
+    }
+    if (open_.empty()) return;
+    scale_across(row);
+    for (int o = first_open_; o < next_out_; ++o) {
+        const Tap& t = ty_[o];
+        if (y > last_row(o)) continue;
+        const float wk = t.w[static_cast<std::size_t>(y - t.first)];
+        std::vector<float>& acc = open_[static_cast<std::size_t>(o - first_open_)];
+        for (std::size_t i = 0, n = acc.size(); i < n; ++i) acc[i] += across_[i] * wk;
+    }
+    while (first_open_ < next_out_ && last_row(first_open_) <= y) {
+        write_row(first_open_, open_.front());
+        open_.pop_front();
+        ++first_open_;
+    }
+}
+
+void RowResampler::scale_across(const std::uint32_t* row) {
+    for (int o = 0, ow = out_.width; o < ow; ++o) {
+        float r = 0, g = 0, bl = 0, a = 0;
+        const Tap& t = tx_[o];
+        const std::uint32_t* p = row + t.first;
+        for (std::size_t k = 0, n = t.w.size(); k < n; ++k) {
+            std::uint32_t v = p[k];
+            if ((v >> 24) == 0) continue;  // a transparent pixel adds nothing
+            float pa = static_cast<float>(v >> 24) * t.w[k];
+            a += pa;
+            r += pa * ((v >> 16) & 0xff);
+            g += pa * ((v >> 8) & 0xff);
+            bl += pa * (v & 0xff);
+        }
+        across_[o * 4] = r;
+        across_[o * 4 + 1] = g;
+        across_[o * 4 + 2] = bl;
+        across_[o * 4 + 3] = a;
+    }
+}
+
+void RowResampler::write_row(int o, const std::vector<float>& sums) {
+    std::uint32_t* dst = &out_.argb[static_cast<std::size_t>(o) * out_.width];
+    for (int x = 0, ow = out_.width; x < ow; ++x) {
+        const float* c = &sums[static_cast<std::size_t>(x) * 4];
+        const float a = c[3];
+        std::uint32_t v = 0;
+        if (a > 0.5f) {
+            auto ch = [&](float q) { return static_cast<std::uint32_t>(std::clamp(q / a + 0.5f, 0.0f, 255.0f)); };
+            std::uint32_t aa = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+            v = aa << 24 | ch(c[0]) << 16 | ch(c[1]) << 8 | ch(c[2]);
+        }
+        dst[x] = v;
+    }
+}
+
+Pixels RowResampler::take() {
+    if (whole_) return whole_->take();
+    if (tx_.empty() && y_ < h_ && !out_.empty())  // rows that never came are left clear
+        std::fill(out_.argb.begin() + static_cast<std::ptrdiff_t>(y_) * w_, out_.argb.end(), 0u);
+    // Output rows whose source rows ran out (none in practice) keep what they summed.
+    for (; !tx_.empty() && first_open_ < out_.height; ++first_open_) {
+        if (first_open_ < next_out_) {
+            write_row(first_open_, open_.front());
+            open_.pop_front();
+        } else {
+            write_row(first_open_, std::vector<float>(across_.size(), 0.0f));
+        }
+    }
+    return std::move(out_);
+}
+
+Pixels resample(const Pixels& src, Box b, int out_w, int out_h) {
+    if (b.empty() || out_w <= 0 || out_h <= 0) return {};
+    RowResampler scaled(b.w, b.h, out_w, out_h);
+    for (int y = 0; y < b.h; ++y) scaled.add_row(&src.argb[static_cast<std::size_t>(b.y + y) * src.width + b.x]);
+    return scaled.take();
 }
 
 bool all_opaque(const Pixels& p) {

@@ -3,8 +3,10 @@
 // borders and scaling it once for the window.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/media/PictureMemory.h"
@@ -72,12 +74,21 @@ struct Box {
 // The smallest box holding every pixel that is not fully transparent; empty when all are.
 Box opaque_bounds(const Pixels& p);
 
-// The part `box` of `src` at out_w x out_h: area averaging when shrinking, bilinear when growing,
-// in premultiplied alpha so that transparent neighbours leave no dark fringe.
-Pixels resample(const Pixels& src, Box box, int out_w, int out_h);
+// The same box, found as a picture's rows arrive (a decoder's first look at a file, holding no picture).
+class BoundsScan {
+public:
+    explicit BoundsScan(int width) : w_(width), x0_(width) {}
+    void add_row(const std::uint32_t* row);  // the next row from the top, `width` pixels
+    Box box() const;
 
-// The part `box` of `src`, unscaled.
-Pixels crop(const Pixels& src, Box box);
+private:
+    int w_, x0_, y0_ = -1, x1_ = -1, y1_ = -1, y_ = 0;
+};
+
+// The part `box` of `src` at out_w x out_h: area averaging when shrinking, bilinear when growing,
+// in premultiplied alpha so that transparent neighbours leave no dark fringe (a RowResampler over the
+// box's rows).
+Pixels resample(const Pixels& src, Box box, int out_w, int out_h);
 
 // Keeps only the part `box`, moving its rows up in the same memory (no second picture).
 void crop_in_place(Pixels& p, Box box);
@@ -101,6 +112,35 @@ private:
 
 // The picture shrunk by a whole factor k (a RowShrinker over all its rows).
 Pixels shrink_whole(const Pixels& src, int k);
+
+// Scales a width x height picture to out_w x out_h as its rows arrive, as `resample` does: each row,
+// scaled across, is added at once into the output rows it covers, and those are written out as soon as
+// their last row is in. Only those few rows are held, never the picture nor the picture scaled across.
+class RowResampler {
+public:
+    RowResampler(int width, int height, int out_w, int out_h);
+    void add_row(const std::uint32_t* row);  // the next of the `height` rows, `width` pixels
+    Pixels take();                           // once every row is in
+
+private:
+    // Weights of the source samples that make one output sample along one axis.
+    struct Tap {
+        int first = 0;
+        std::vector<float> w;
+    };
+    static std::vector<Tap> taps(int src_len, int out_len);
+    int last_row(int o) const { return ty_[o].first + static_cast<int>(ty_[o].w.size()) - 1; }
+    void scale_across(const std::uint32_t* row);
+    void write_row(int o, const std::vector<float>& sums);
+
+    int w_, h_, y_ = 0;
+    std::optional<RowShrinker> whole_;  // a shrink by a whole factor on both sides: averaged in integers
+    std::vector<Tap> tx_, ty_;
+    std::vector<float> across_;         // the current row scaled across, premultiplied {r, g, b, alpha}
+    std::deque<std::vector<float>> open_;  // the sums of output rows first_open_, first_open_ + 1, ...
+    int first_open_ = 0, next_out_ = 0;
+    Pixels out_;
+};
 
 // True when every pixel is fully opaque.
 bool all_opaque(const Pixels& p);
