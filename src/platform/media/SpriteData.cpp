@@ -16,6 +16,9 @@
 namespace media {
 namespace {
 
+// Pictures of this many decoded bytes or more are read twice rather than held whole when they are scaled.
+constexpr std::size_t kReadTwiceFrom = std::size_t(1) << 20;
+
 // Drawn at another size than the window's scale makes it, by more than a pixel.
 bool drawn_at_other_size(int w, int h, DecodeSize size) {
     return size.draw_w > 0 && size.draw_h > 0 && size.draw_w <= 4 * kMaxSpriteSide && size.draw_h <= 4 * kMaxSpriteSide &&
@@ -42,6 +45,17 @@ SpriteImage finish_shrunk(Pixels small, int k, int full_w, int full_h) {
     img.pixels = std::move(small);
     img.opaque = all_opaque(img.pixels);
     return img;
+}
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+// What the trimmed part `trim` of a full_w x full_h picture is scaled to: the size it is drawn at, or
+// the window's scale `at.scale`.
+Size scaled_size(Box trim, int full_w, int full_h, DecodeSize at, bool sized) {
+    float sx = sized ? float(at.draw_w) / full_w : at.scale, sy = sized ? float(at.draw_h) / full_h : at.scale;
+    return {std::max(1, static_cast<int>(std::lround(trim.w * sx))), std::max(1, static_cast<int>(std::lround(trim.h * sy)))};
 }
 
 struct PngReader {
@@ -123,6 +137,61 @@ bool read_picture(PngReader& r, Pixels& pixels, const std::atomic<bool>* stop) {
     }
     png_read_end(r.png, nullptr);
     return true;
+}
+
+// The first of two reads of a file: the box of its pixels that are not fully transparent, found row by
+// row with no picture held. False when the file cannot be read (`error` says why) or `stop` turned true.
+bool scan_bounds(PngReader& r, Box& box, const std::atomic<bool>* stop) {
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(r.width));
+    BoundsScan scan(r.width);
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    for (int y = 0; y < r.height; ++y) {
+        if (stop_asked(stop)) return false;
+        png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        scan.add_row(row.data());
+    }
+    png_read_end(r.png, nullptr);
+    box = scan.box();
+    return true;
+}
+
+// The second read: the rows of `box` fed into `scaled`, from the top down to the box's last row (the
+// first read already went through the rest of the file).
+bool read_box(PngReader& r, Box box, RowResampler& scaled, const std::atomic<bool>* stop) {
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(r.width));
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    for (int y = 0; y < box.y + box.h; ++y) {
+        if (stop_asked(stop)) return false;
+        png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        if (y >= box.y) scaled.add_row(row.data() + box.x);
+    }
+    return true;
+}
+
+// The open file `r`'s picture trimmed and scaled to `at` without ever holding it whole: one read finds
+// the trim, a second one scales the rows inside it as they are decoded. What prepare_image makes of
+// the whole picture, to the pixel. None when the file cannot be read (`r.error` says why) or when
+// `stop` turned true.
+std::optional<SpriteImage> decode_trimmed_in_two_reads(PngReader& r, const std::filesystem::path& file, DecodeSize at, bool sized,
+                                                       const std::atomic<bool>* stop) {
+    SpriteImage img;
+    img.scale = at.scale;
+    if (!scan_bounds(r, img.trim, stop)) return std::nullopt;
+    if (img.trim.empty()) return img;
+    PngReader again;
+    if (!open_png(again, file) || again.width != r.width || again.height != r.height || again.interlaced) {
+        r.error = again.error.empty() ? "the file changed while it was read" : again.error;
+        return std::nullopt;
+    }
+    const Size out = scaled_size(img.trim, r.width, r.height, at, sized);
+    RowResampler scaled(img.trim.w, img.trim.h, out.w, out.h);
+    if (!read_box(again, img.trim, scaled, stop)) {
+        r.error = again.error;
+        return std::nullopt;
+    }
+    img.pixels = scaled.take();
+    img.opaque = all_opaque(img.pixels);
+    return img;
 }
 
 // True the first time it is asked about `key` in this run. A sprite decodes again for every scene that
@@ -210,10 +279,8 @@ SpriteImage prepare_image(Pixels full, DecodeSize size) {
     } else {
         img.trim = opaque_bounds(full);
         if (img.trim.empty()) return img;
-        float sx = sized ? float(size.draw_w) / full_w : img.scale, sy = sized ? float(size.draw_h) / full_h : img.scale;
-        int w = std::max(1, static_cast<int>(std::lround(img.trim.w * sx)));
-        int h = std::max(1, static_cast<int>(std::lround(img.trim.h * sy)));
-        img.pixels = resample(full, img.trim, w, h);
+        const Size out = scaled_size(img.trim, full_w, full_h, {img.scale, size.draw_w, size.draw_h}, sized);
+        img.pixels = resample(full, img.trim, out.w, out.h);
     }
     img.opaque = all_opaque(img.pixels);
     return img;
@@ -280,6 +347,14 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         shrink.emplace(w, h, k);
         if (!read_rows_shrunk()) return nullptr;
         return made(finish_shrunk(shrink->take(), k, w, h), file);
+    }
+    // Scaled, other than by a whole factor, from the trimmed part: a large picture is read twice
+    // rather than held whole. A small one costs more in a second decode than its memory is worth.
+    const bool resampled = sized ? kd < 2 : k == 0 && std::fabs(at.scale - 1) >= 0.005f;
+    if (!r.interlaced && resampled && static_cast<std::size_t>(w) * h * 4 >= kReadTwiceFrom) {
+        auto img = decode_trimmed_in_two_reads(r, file, at, sized, stop);
+        if (!img) return stop_asked(stop) ? nullptr : fail();
+        return made(std::move(*img), file);
     }
     // Straight into the pixels that become the texture (at the window's size), or that are scaled once.
     pixels = Pixels::unfilled(w, h);
