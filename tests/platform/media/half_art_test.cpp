@@ -15,20 +15,16 @@
 #include "platform/media/HalfArt.h"
 #include "platform/media/Pixels.h"
 #include "platform/media/SpriteData.h"
+#include "SpriteChecks.h"
 #include "support/PngFiles.h"
 #include "support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
 using media::Pixels;
-using Paint = std::function<std::uint32_t(int x, int y)>;
-
-Pixels painted(int w, int h, const Paint& paint) {
-    Pixels p(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.at(x, y) = paint(x, y);
-    return p;
-}
+using testing_support::expect_same;
+using testing_support::Paint;
+using testing_support::painted;
 
 struct Shape {
     const char* name;
@@ -48,15 +44,6 @@ const Shape kShapes[] = {
     {"odd", 37, 23, [](int x, int y) { return std::uint32_t((x * 7 + y * 11) % 256) << 24 | std::uint32_t(x * 5) << 8 | 0x30u; }},
     {"odd_corner", 41, 29, [](int x, int y) { return x >= 30 && y >= 20 ? 0xff20c040u : 0u; }},
 };
-
-void expect_same(const media::SpriteImage& got, const media::SpriteImage& want, const std::string& what) {
-    EXPECT_EQ(got.trim, want.trim) << what;
-    EXPECT_EQ(got.opaque, want.opaque) << what;
-    EXPECT_EQ(got.scale, want.scale) << what;
-    EXPECT_EQ(got.pixels.width, want.pixels.width) << what;
-    EXPECT_EQ(got.pixels.height, want.pixels.height) << what;
-    EXPECT_TRUE(got.pixels.argb == want.pixels.argb) << what << ": the pixels differ";
-}
 
 int log_lines_with(const std::string& fragment) {
     int n = 0;
