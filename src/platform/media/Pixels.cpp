@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace media {
 
@@ -221,24 +222,25 @@ void RowResampler::add_row(const std::uint32_t* row) {
     }
 }
 
+namespace {
+// The premultiplied sums {r, g, b, alpha} of one pixel, worked on four at once: each lane does what
+// the same sum one channel at a time does, so the pixels come out the same to the bit.
+using Sums = float __attribute__((vector_size(16)));
+}  // namespace
+
 void RowResampler::scale_across(const std::uint32_t* row) {
     for (int o = 0, ow = out_.width; o < ow; ++o) {
-        float r = 0, g = 0, bl = 0, a = 0;
+        Sums sums = {0, 0, 0, 0};
         const Tap& t = tx_[o];
         const std::uint32_t* p = row + t.first;
         for (std::size_t k = 0, n = t.w.size(); k < n; ++k) {
             std::uint32_t v = p[k];
             if ((v >> 24) == 0) continue;  // a transparent pixel adds nothing
-            float pa = static_cast<float>(v >> 24) * t.w[k];
-            a += pa;
-            r += pa * ((v >> 16) & 0xff);
-            g += pa * ((v >> 8) & 0xff);
-            bl += pa * (v & 0xff);
+            const float pa = static_cast<float>(v >> 24) * t.w[k];
+            const Sums channels = {static_cast<float>((v >> 16) & 0xff), static_cast<float>((v >> 8) & 0xff), static_cast<float>(v & 0xff), 1.0f};
+            sums += pa * channels;
         }
-        across_[o * 4] = r;
-        across_[o * 4 + 1] = g;
-        across_[o * 4 + 2] = bl;
-        across_[o * 4 + 3] = a;
+        std::memcpy(&across_[static_cast<std::size_t>(o) * 4], &sums, sizeof sums);
     }
 }
 
