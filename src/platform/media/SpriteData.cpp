@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/core/Log.h"
@@ -17,7 +18,7 @@ namespace media {
 namespace {
 
 // Pictures of this many decoded bytes or more are read twice rather than held whole when they are scaled.
-constexpr std::size_t kReadTwiceFrom = std::size_t(1) << 20;
+constexpr std::size_t kReadTwiceFrom = kLargePicture;
 
 // Drawn at another size than the window's scale makes it, by more than a pixel.
 bool drawn_at_other_size(int w, int h, DecodeSize size) {
@@ -155,40 +156,80 @@ bool scan_bounds(PngReader& r, Box& box, const std::atomic<bool>* stop) {
     return true;
 }
 
-// The second read: the rows of `box` fed into `scaled`, from the top down to the box's last row (the
-// first read already went through the rest of the file).
-bool read_box(PngReader& r, Box box, RowResampler& scaled, const std::atomic<bool>* stop) {
+// The rows of `box` fed into `scaled`: from the top down to the box's last row when the first read
+// already went through the rest of the file, else on to its end (a damaged file fails as it would
+// read whole).
+bool read_box(PngReader& r, Box box, RowResampler& scaled, bool to_the_end, const std::atomic<bool>* stop) {
     std::vector<std::uint32_t> row(static_cast<std::size_t>(r.width));
     if (setjmp(png_jmpbuf(r.png))) return false;
-    for (int y = 0; y < box.y + box.h; ++y) {
+    for (int y = 0, end = to_the_end ? r.height : box.y + box.h; y < end; ++y) {
         if (stop_asked(stop)) return false;
         png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-        if (y >= box.y) scaled.add_row(row.data() + box.x);
+        if (y >= box.y && y < box.y + box.h) scaled.add_row(row.data() + box.x);
     }
+    if (to_the_end) png_read_end(r.png, nullptr);
     return true;
 }
 
-// The open file `r`'s picture trimmed and scaled to `at` without ever holding it whole: one read finds
-// the trim, a second one scales the rows inside it as they are decoded. What prepare_image makes of
-// the whole picture, to the pixel. None when the file cannot be read (`r.error` says why) or when
-// `stop` turned true.
-std::optional<SpriteImage> decode_trimmed_in_two_reads(PngReader& r, const std::filesystem::path& file, DecodeSize at, bool sized,
-                                                       const std::atomic<bool>* stop) {
+// The trims that first reads found, by file, each with the file's mark (see HalfArt.h): art decoded
+// again (at another size, or after its texture was let go) is read once, unless its file was replaced.
+class KnownTrims {
+public:
+    std::optional<Box> find(const std::filesystem::path& file, const std::string& mark) {
+        std::lock_guard lock(mutex_);
+        auto it = trims_.find(file.native());
+        if (it == trims_.end() || it->second.mark != mark) return std::nullopt;
+        return it->second.trim;
+    }
+    void keep(const std::filesystem::path& file, std::string mark, Box trim) {
+        std::lock_guard lock(mutex_);
+        trims_[file.native()] = {std::move(mark), trim};
+    }
+
+private:
+    struct Known {
+        std::string mark;
+        Box trim;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Known> trims_;  // one small entry for each art file scaled so far
+};
+KnownTrims& known_trims() {
+    static KnownTrims trims;
+    return trims;
+}
+
+// The open file `r`'s picture trimmed and scaled to `at` without ever holding it whole: a first read
+// finds the trim (unless an earlier decode of the same file did), a second one scales the rows inside
+// it as they are decoded. What prepare_image makes of the whole picture, to the pixel. None when the
+// file cannot be read (`r.error` says why) or when `stop` turned true.
+std::optional<SpriteImage> decode_trimmed(PngReader& r, const std::filesystem::path& file, DecodeSize at, bool sized,
+                                          const std::atomic<bool>* stop) {
     SpriteImage img;
     img.scale = at.scale;
-    if (!scan_bounds(r, img.trim, stop)) return std::nullopt;
-    if (img.trim.empty()) return img;
+    const std::optional<std::string> mark = full_file_mark(r.file);
+    std::optional<Box> known = mark ? known_trims().find(file, *mark) : std::nullopt;
     PngReader again;
-    if (!open_png(again, file) || again.width != r.width || again.height != r.height || again.interlaced) {
-        r.error = again.error.empty() ? "the file changed while it was read" : again.error;
-        return std::nullopt;
+    PngReader* rows = &r;
+    if (known) {
+        img.trim = *known;
+    } else {
+        if (!scan_bounds(r, img.trim, stop)) return std::nullopt;
+        if (mark) known_trims().keep(file, *mark, img.trim);
+        if (img.trim.empty()) return img;
+        if (!open_png(again, file) || again.width != r.width || again.height != r.height || again.interlaced) {
+            r.error = again.error.empty() ? "the file changed while it was read" : again.error;
+            return std::nullopt;
+        }
+        rows = &again;
     }
     const Size out = scaled_size(img.trim, r.width, r.height, at, sized);
     RowResampler scaled(img.trim.w, img.trim.h, out.w, out.h);
-    if (!read_box(again, img.trim, scaled, stop)) {
-        r.error = again.error;
+    if (!read_box(*rows, img.trim, scaled, known.has_value(), stop)) {
+        r.error = rows->error;
         return std::nullopt;
     }
+    if (img.trim.empty()) return img;
     img.pixels = scaled.take();
     img.opaque = all_opaque(img.pixels);
     return img;
@@ -349,10 +390,11 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         return made(finish_shrunk(shrink->take(), k, w, h), file);
     }
     // Scaled, other than by a whole factor, from the trimmed part: a large picture is read twice
-    // rather than held whole. A small one costs more in a second decode than its memory is worth.
+    // rather than held whole. A small one costs more in a second decode than its memory is worth (and
+    // comes from the ordinary allocator, which reuses it at once).
     const bool resampled = sized ? kd < 2 : k == 0 && std::fabs(at.scale - 1) >= 0.005f;
     if (!r.interlaced && resampled && static_cast<std::size_t>(w) * h * 4 >= kReadTwiceFrom) {
-        auto img = decode_trimmed_in_two_reads(r, file, at, sized, stop);
+        auto img = decode_trimmed(r, file, at, sized, stop);
         if (!img) return stop_asked(stop) ? nullptr : fail();
         return made(std::move(*img), file);
     }

@@ -1,7 +1,7 @@
 // Large art scaled at load (drawn at another size than the window's, or for a window that is not a
 // whole fraction of the art's size) is read from its file twice, once for its trim and once to scale
-// the rows inside it, instead of being held whole; what it makes is what scaling the whole decoded
-// picture makes, to the pixel.
+// the rows inside it, instead of being held whole (once only when an earlier decode of the same file
+// found its trim); what it makes is what scaling the whole decoded picture makes, to the pixel.
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "SpriteChecks.h"
@@ -75,16 +76,31 @@ struct ArtFile {
 TEST(SizedDecode, EachShapeAtEachSizeIsWhatScalingTheWholePictureMakes) {
     rt::capture_log(true);
     for (const Shape& s : kShapes) {
-        ArtFile art(kW, kH, s.paint);
         const Pixels whole = painted(kW, kH, s.paint);
-        for (const auto& at : kSizes) {
-            const std::string what = std::string(s.name) + ", " + at.what;
-            auto got = media::decode_sprite(art.file, "Sprites/art", at.size);
-            ASSERT_TRUE(got) << what;
-            expect_same(*got, media::prepare_image(whole, at.size), what);
-        }
+        // Each size from a file of its own (two reads each), then all from one file (its trim found once).
+        ArtFile shared(kW, kH, s.paint);
+        for (bool own_file : {true, false})
+            for (const auto& at : kSizes) {
+                const std::string what = std::string(s.name) + ", " + at.what + (own_file ? "" : ", trim known");
+                std::optional<ArtFile> own;
+                if (own_file) own.emplace(kW, kH, s.paint);
+                auto got = media::decode_sprite(own ? own->file : shared.file, "Sprites/art", at.size);
+                ASSERT_TRUE(got) << what;
+                expect_same(*got, media::prepare_image(whole, at.size), what);
+            }
     }
     EXPECT_TRUE(rt::captured_log().empty());
+}
+
+TEST(SizedDecode, ArtReplacedUnderTheSameNameIsTrimmedAfresh) {
+    const Shape& before = kShapes[2];  // a corner only
+    const Shape& after = kShapes[1];   // nearly all of it
+    ArtFile art(kW, kH, before.paint);
+    ASSERT_TRUE(media::decode_sprite(art.file, "Sprites/art", kSizes[0].size));
+    ASSERT_TRUE(testing_support::write_rgba_png(art.file, kW, kH, after.paint));
+    auto got = media::decode_sprite(art.file, "Sprites/art", kSizes[0].size);
+    ASSERT_TRUE(got);
+    expect_same(*got, media::prepare_image(painted(kW, kH, after.paint), kSizes[0].size), "the new picture");
 }
 
 // The game's own art: every pixel of it as the file holds it.
@@ -152,15 +168,20 @@ TEST(SizedDecode, ADamagedFileIsSaidOnceAndGivesNothing) {
              io.put('\x00');
          }},
     };
-    for (const auto& c : cases) {
-        // Clear below the art, in colours that leave the file some size.
-        ArtFile art(kW, kH, [](int x, int y) { return y < 60 ? inside(x, y, 10, 0, 600, 60, 0xff2080c0u) : (x * 2654435761u ^ y * 40503u) & 0xffffffu; });
-        c.damage(art.file);
-        rt::capture_log(true);
-        EXPECT_FALSE(media::decode_sprite(art.file, "Sprites/art", kSizes[0].size)) << c.what;
-        EXPECT_EQ(rt::captured_log().size(), 1u) << c.what;
-        EXPECT_TRUE(rt::log_contains("cannot decode sprite Sprites/art")) << c.what;
-    }
+    for (bool decoded_before : {false, true})
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.what) + (decoded_before ? ", after a decode of the file as it was" : "");
+            // Clear below the art, in colours that leave the file some size.
+            ArtFile art(kW, kH, [](int x, int y) { return y < 60 ? inside(x, y, 10, 0, 600, 60, 0xff2080c0u) : (x * 2654435761u ^ y * 40503u) & 0xffffffu; });
+            if (decoded_before) {
+                EXPECT_TRUE(media::decode_sprite(art.file, "Sprites/art", kSizes[1].size)) << what;
+            }
+            c.damage(art.file);
+            rt::capture_log(true);
+            EXPECT_FALSE(media::decode_sprite(art.file, "Sprites/art", kSizes[0].size)) << what;
+            EXPECT_EQ(rt::captured_log().size(), 1u) << what;
+            EXPECT_TRUE(rt::log_contains("cannot decode sprite Sprites/art")) << what;
+        }
 }
 
 }  // namespace
