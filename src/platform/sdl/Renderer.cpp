@@ -171,11 +171,12 @@ void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const 
 }
 
 void Renderer::let_go_of_unseen() {
-    if (drawn_frames_ % 24 != 0) return;  // looked at once a second of drawing
+    if (drawn_frames_ % 6 != 0) return;  // looked at four times a second of drawing
     std::erase_if(remakeable_, [&](const std::weak_ptr<Texture>& w) {
         auto t = w.lock();
         if (!t) return true;
-        if (t->let_go || drawn_frames_ - t->drawn <= kUnseenFrames) return false;
+        const std::uint64_t kept = t->bytes >= kLargeTexture ? kUnseenLargeFrames : kUnseenFrames;
+        if (t->let_go || drawn_frames_ - t->drawn <= kept) return false;
         auto data = t->data.lock();
         if (!data || !media::decode_again(*static_cast<media::SpriteData*>(data.get()))) return true;
         for (SDL_Texture** tex : {&t->tex, &t->sized})

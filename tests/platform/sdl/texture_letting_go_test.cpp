@@ -20,6 +20,10 @@ void fixture(rt::Scene& s) {
     auto& bg = canvas.add<ui::Image>();
     bg.fill = true;
     bg.set_color({0.9f, 0.8f, 0.9f, 1});
+    // A large picture: a background over the whole screen (a 2 MiB texture in a 540 x 960 window).
+    rt::Object& backdrop = canvas.add_child("Backdrop");
+    backdrop.rect.size = {1080, 1920};
+    backdrop.add<ui::Image>(s.engine().resources().sprite("Sprites/UI/Backgrounds/Dressup"));
     rt::Object& logo = canvas.add_child("Logo");
     logo.rect.anchor_min = logo.rect.anchor_max = {0.5f, 0.5f};
     logo.rect.size = {800, 500};
@@ -39,21 +43,27 @@ void redrawn_frames(HeadlessGame& game, std::uint64_t n) {
     }
 }
 
-class LettingGo : public testing::TestWithParam<const char*> {};
+struct Hidden {
+    const char* name;
+    const char* path;
+    std::uint64_t kept;  // redrawn frames it is kept for, unseen
+    friend void PrintTo(const Hidden& h, std::ostream* os) { *os << h.path; }
+};
+class LettingGo : public testing::TestWithParam<Hidden> {};
 
 TEST_P(LettingGo, AHiddenSpritesTextureGoesAndComesBackTheSame) {
     HeadlessGame game({{"Fixture", fixture}}, {.width = 540, .height = 960});
     game.frames(2);
-    rt::Object* hidden = game.find(GetParam());
+    rt::Object* hidden = game.find(GetParam().path);
     ASSERT_NE(hidden, nullptr);
     const media::Picture shown = game.screen();
     const std::size_t with_it = game.backend().texture_bytes();
     ASSERT_GT(with_it, 0u);
 
     hidden->hide();
-    redrawn_frames(game, sdl::Renderer::kUnseenFrames / 2);
+    redrawn_frames(game, GetParam().kept / 2);
     EXPECT_EQ(game.backend().texture_bytes(), with_it) << "hidden only a moment: kept";
-    redrawn_frames(game, sdl::Renderer::kUnseenFrames + 24);
+    redrawn_frames(game, GetParam().kept / 2 + 12);
     EXPECT_LT(game.backend().texture_bytes(), with_it) << "hidden for long: let go";
 
     hidden->show();
@@ -62,8 +72,11 @@ TEST_P(LettingGo, AHiddenSpritesTextureGoesAndComesBackTheSame) {
     EXPECT_EQ(game.screen().rgb, shown.rgb) << "decoded or made again, the same picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(FromAFileOrMadeInCode, LettingGo, testing::Values("Canvas/Logo", "Canvas/Plate"),
-                         [](const auto& info) { return std::string(info.index == 0 ? "FromAFile" : "MadeInCode"); });
+INSTANTIATE_TEST_SUITE_P(FromAFileOrMadeInCode, LettingGo,
+                         testing::Values(Hidden{"FromAFile", "Canvas/Logo", sdl::Renderer::kUnseenFrames},
+                                         Hidden{"MadeInCode", "Canvas/Plate", sdl::Renderer::kUnseenFrames},
+                                         Hidden{"LargeSoonerFromAFile", "Canvas/Backdrop", sdl::Renderer::kUnseenLargeFrames}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LettingGoOfPixels, AShapeKeepsOnlyItsTextureAndIsMadeAgainForAnotherSize) {
     HeadlessGame game({{"Fixture", fixture}}, {.width = 540, .height = 960});
