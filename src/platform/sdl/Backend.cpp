@@ -116,12 +116,12 @@ struct Backend::Impl {
         SDL_RenderCopy(renderer, frame, nullptr, nullptr);  // it covers the target: over nothing cleared
         if (!views) return;
         bool was_drawing = painter->drawing();
-        painter->begin_frame(true, frame_h, e.frame_count());
+        painter->draw_over(true);
         rt::Rect canvas = e.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
         painter->push_clip(canvas);
         media::draw_platform_views(e, *painter);
         painter->pop_clip();
-        painter->begin_frame(was_drawing, frame_h, e.frame_count());
+        painter->draw_over(was_drawing);
     }
 
     rt::Vec2 to_screen(int x, int y) const {
@@ -243,10 +243,10 @@ void Backend::resize(int width, int height) {
 void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items) {
     Impl& m = *impl_;
     SDL_SetRenderTarget(m.renderer, m.frame);
-    m.painter->begin_frame(true, m.frame_h, m.engine.frame_count());
+    m.painter->draw_over(true);
     for (auto& [sprite, r] : items)
         if (sprite) m.painter->copy_plain(*sprite, r);
-    m.painter->begin_frame(false, m.frame_h, m.engine.frame_count());
+    m.painter->draw_over(false);
     SDL_RenderFlush(m.renderer);
 }
 

@@ -80,6 +80,13 @@ void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame)
     }
 }
 
+void Renderer::draw_over(bool on) {
+    drawing_ = on;
+    clips_.clear();
+    canvas_.reset();
+    SDL_RenderSetClipRect(r_, nullptr);
+}
+
 void Renderer::set_scale(float scale) {
     if (std::fabs(scale - scale_) < 1e-4f) return;
     scale_ = scale;

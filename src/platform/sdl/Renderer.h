@@ -27,6 +27,9 @@ public:
     ~Renderer() override;
 
     void begin_frame(bool drawing, int screen_height, std::uint64_t frame);
+    // Drawing over the frame already drawn (the platform's views at present, plain copies) turned on
+    // or off, without beginning another frame: nothing counts it as one more drawn frame.
+    void draw_over(bool on);
     // Sprites already made for another window size are made again at this scale.
     void set_scale(float scale);
 

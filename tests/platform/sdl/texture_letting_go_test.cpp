@@ -8,6 +8,7 @@
 #include "platform/media/Picture.h"
 #include "platform/media/Shapes.h"
 #include "platform/media/SpriteData.h"
+#include "platform/media/Visual.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/ui/Image.h"
 #include "support/HeadlessGame.h"
@@ -35,6 +36,20 @@ void fixture(rt::Scene& s) {
     plate.add<ui::Image>(media::rounded_rect_sprite(350, 150, 30)).set_color({0.4f, 0.6f, 0.9f, 1});
 }
 
+// The same under an advert shown over the game, as the banner is through most of a game.
+void fixture_with_advert(rt::Scene& s) {
+    fixture(s);
+    rt::Object& views = s.add_root("AdViews");
+    views.rect.stretch();
+    views.add<media::PlatformView>();
+    rt::Object& banner = views.add_child("Banner");
+    banner.rect.anchor_min = banner.rect.anchor_max = {0.5f, 0};
+    banner.rect.size = {1080, 170};
+    banner.rect.position = {0, 85};
+    banner.add<ui::Image>(s.engine().resources().sprite("Sprites/Ads/TestBanner"));
+    views.keep_over_loads();
+}
+
 // Frames that are all redrawn (something on the screen moves), as many as asked.
 void redrawn_frames(HeadlessGame& game, std::uint64_t n) {
     for (std::uint64_t i = 0; i < n; ++i) {
@@ -47,12 +62,13 @@ struct Hidden {
     const char* name;
     const char* path;
     std::uint64_t kept;  // redrawn frames it is kept for, unseen
+    bool advert = false;  // an advert shows over the game meanwhile
     friend void PrintTo(const Hidden& h, std::ostream* os) { *os << h.path; }
 };
 class LettingGo : public testing::TestWithParam<Hidden> {};
 
 TEST_P(LettingGo, AHiddenSpritesTextureGoesAndComesBackTheSame) {
-    HeadlessGame game({{"Fixture", fixture}}, {.width = 540, .height = 960});
+    HeadlessGame game({{"Fixture", GetParam().advert ? fixture_with_advert : fixture}}, {.width = 540, .height = 960});
     game.frames(2);
     rt::Object* hidden = game.find(GetParam().path);
     ASSERT_NE(hidden, nullptr);
@@ -75,7 +91,9 @@ TEST_P(LettingGo, AHiddenSpritesTextureGoesAndComesBackTheSame) {
 INSTANTIATE_TEST_SUITE_P(FromAFileOrMadeInCode, LettingGo,
                          testing::Values(Hidden{"FromAFile", "Canvas/Logo", sdl::Renderer::kUnseenFrames},
                                          Hidden{"MadeInCode", "Canvas/Plate", sdl::Renderer::kUnseenFrames},
-                                         Hidden{"LargeSoonerFromAFile", "Canvas/Backdrop", sdl::Renderer::kUnseenLargeFrames}),
+                                         Hidden{"LargeSoonerFromAFile", "Canvas/Backdrop", sdl::Renderer::kUnseenLargeFrames},
+                                         Hidden{"FromAFileUnderAnAdvert", "Canvas/Logo", sdl::Renderer::kUnseenFrames, true},
+                                         Hidden{"LargeSoonerUnderAnAdvert", "Canvas/Backdrop", sdl::Renderer::kUnseenLargeFrames, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LettingGoOfPixels, AShapeKeepsOnlyItsTextureAndIsMadeAgainForAnotherSize) {
