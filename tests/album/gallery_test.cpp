@@ -64,12 +64,8 @@ protected:
         rt::capture_log(true);
     }
     // A small picture filled with one colour.
-    static media::Picture plain(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w = 6, int h = 4) {
-        media::Picture p;
-        p.width = w;
-        p.height = h;
-        for (int i = 0; i < w * h; ++i) p.rgb.insert(p.rgb.end(), {r, g, b});
-        return p;
+    static media::ScaledPicture plain(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w = 6, int h = 4) {
+        return media::ScaledPicture(media::Pixels(w, h, 0xff000000u | r << 16 | g << 8 | b), w, h);
     }
     std::vector<std::string> files_in(const fs::path& dir) const {
         std::vector<std::string> out;
@@ -83,8 +79,8 @@ protected:
 };
 
 TEST_F(GallerySaving, APictureIsAPngInTheAlbumFolder) {
-    auto picture = plain(250, 120, 180);
-    device::save_image_to_gallery(picture, "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
+    const media::Picture picture = plain(250, 120, 180).whole();
+    device::save_image_to_gallery(plain(250, 120, 180), "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
     device::wait_for_gallery();
     auto file = tmp / "Pictures/Doll Makeover/2024-03-05 14-07-09.png";
     auto back = media::read_png(file);
@@ -168,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GallerySaving, AnEmptyPictureIsNotSaved) {
-    device::save_image_to_gallery(media::Picture{}, "Pictures/Doll Makeover", "a.png");
+    device::save_image_to_gallery(media::ScaledPicture{}, "Pictures/Doll Makeover", "a.png");
     device::wait_for_gallery();
     EXPECT_TRUE(rt::log_contains("the picture is empty"));
     EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{});
