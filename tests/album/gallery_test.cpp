@@ -90,6 +90,22 @@ TEST_F(GallerySaving, APictureIsAPngInTheAlbumFolder) {
     EXPECT_EQ(back->rgb, picture.rgb);
 }
 
+// A photo is kept at the window's size and grown to its own as it is written: the file holds the
+// grown picture, pixel for pixel.
+TEST_F(GallerySaving, APhotoIsSavedGrownToItsSize) {
+    media::Pixels read = media::Pixels::unfilled(27, 48);
+    for (int y = 0; y < read.height; ++y)
+        for (int x = 0; x < read.width; ++x) read.at(x, y) = 0xff000000u | (x * 9) << 16 | (y * 5) << 8 | ((x ^ y) * 7 & 0xff);
+    const media::Picture grown = media::rgb_picture(read.argb.data(), 27, 48, 108, 192);
+    device::save_image_to_gallery(media::ScaledPicture(std::move(read), 108, 192), "Pictures/Doll Makeover", "a.png");
+    device::wait_for_gallery();
+    auto back = media::read_png(tmp / "Pictures/Doll Makeover/a.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 108);
+    EXPECT_EQ(back->height, 192);
+    EXPECT_EQ(back->rgb, grown.rgb);
+}
+
 TEST_F(GallerySaving, PicturesOfTheSameNameAreSavedBesideEachOther) {
     const std::vector<std::uint8_t> reds = {10, 20, 30};
     for (auto r : reds) device::save_image_to_gallery(plain(r, 0, 0), "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
@@ -164,10 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GallerySaving, AnEmptyPictureIsNotSaved) {
-    device::save_image_to_gallery(media::ScaledPicture{}, "Pictures/Doll Makeover", "a.png");
-    device::wait_for_gallery();
-    EXPECT_TRUE(rt::log_contains("the picture is empty"));
-    EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{});
+    media::Pixels short_of_pixels(6, 4);
+    short_of_pixels.argb.resize(3);  // fewer pixels than its size says
+    std::vector<media::ScaledPicture> empty;
+    empty.emplace_back();
+    empty.emplace_back(std::move(short_of_pixels), 12, 8);
+    for (auto& picture : empty) {
+        rt::capture_log(true);
+        device::save_image_to_gallery(std::move(picture), "Pictures/Doll Makeover", "a.png");
+        device::wait_for_gallery();
+        EXPECT_TRUE(rt::log_contains("the picture is empty"));
+        EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{});
+    }
 }
 
 }  // namespace
