@@ -132,6 +132,7 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
         return t;
     }
     media::DecodeSize size{scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+    if (data && data->released && !data->from_file) media::decode_again(*data);  // made again by its code
     if (data) media::want(sprite, size);
     media::SpriteImagePtr img = data && !data->released ? media::resolve_sprite(sprite) : nullptr;
     // Loaded before this backend, released after upload, or made for another window size: decode
@@ -145,9 +146,9 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
     fresh->bytes_in_use = bytes_in_use_;
     fresh->drawn = drawn_frames_;
     take_picture(*fresh, img, sprite.path);
-    if (data && data->from_file && data->restart) {
+    if (data && data->restart) {
         fresh->data = sprite.pixels;
-        from_files_.push_back(fresh);
+        remakeable_.push_back(fresh);
     }
     sprite.texture = fresh;
     media::release_pixels(sprite);
@@ -170,11 +171,12 @@ void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const 
 }
 
 void Renderer::let_go_of_unseen() {
-    if (drawn_frames_ % 24 != 0) return;  // looked at once a second of drawing
-    std::erase_if(from_files_, [&](const std::weak_ptr<Texture>& w) {
+    if (drawn_frames_ % 6 != 0) return;  // looked at four times a second of drawing
+    std::erase_if(remakeable_, [&](const std::weak_ptr<Texture>& w) {
         auto t = w.lock();
         if (!t) return true;
-        if (t->let_go || drawn_frames_ - t->drawn <= kUnseenFrames) return false;
+        const std::uint64_t kept = t->bytes >= kLargeTexture ? kUnseenLargeFrames : kUnseenFrames;
+        if (t->let_go || drawn_frames_ - t->drawn <= kept) return false;
         auto data = t->data.lock();
         if (!data || !media::decode_again(*static_cast<media::SpriteData*>(data.get()))) return true;
         for (SDL_Texture** tex : {&t->tex, &t->sized})
@@ -251,11 +253,14 @@ SDL_Texture* Renderer::sized_texture(const rt::Sprite& sprite, rt::Rect dst, int
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
     if (data && !data->from_file) {
-        // Made in code: its pixels stay, and are scaled from.
+        // Made in code: scaled from its pixels, made again for it if they went.
+        if (data->released) media::decode_again(*data);
         media::SpriteImagePtr src = media::resolve_sprite(sprite);
         if (!src || src->pixels.empty()) return nullptr;
         const media::Pixels& px = src->pixels;
-        return upload(media::resample(px, {0, 0, px.width, px.height}, w, h), sprite.path);
+        SDL_Texture* tex = upload(media::resample(px, {0, 0, px.width, px.height}, w, h), sprite.path);
+        media::release_pixels(sprite);
+        return tex;
     }
     media::SpriteImagePtr img =
         refetch_(sprite, {scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
