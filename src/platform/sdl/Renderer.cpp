@@ -421,6 +421,13 @@ float Renderer::text_width(std::string_view utf8, int px, bool bold) {
 
 void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_left, rt::Color c) {
     if (!drawing_ || utf8.empty() || c.a <= 0) return;
+    if (!clips_.empty()) {
+        // A line scrolled out of its view makes no picture (a long text has one for every line).
+        TTF_Font* f = fonts_.font(px, bold);
+        const float h = f ? float(TTF_FontHeight(f)) : float(px);
+        const rt::Rect& clip = clips_.back();
+        if (top_left.y - h >= clip.y + clip.h + 1 || top_left.y <= clip.y - 1) return;
+    }
     const Fonts::Text* t = fonts_.text(r_, utf8, px, bold, frame_);
     if (!t || !t->texture) return;
     settle_canvas_for(nullptr);
