@@ -170,12 +170,18 @@ void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const 
     if (t.tex) t.bytes += img->pixels.argb.size() * 4;
 }
 
+std::size_t Renderer::large_texture_bytes() const {
+    const double canvas_pixels = double(rt::kCanvasWidth) * scale_ * rt::kCanvasHeight * scale_;
+    return static_cast<std::size_t>(canvas_pixels * 4 / 8);
+}
+
 void Renderer::let_go_of_unseen() {
     if (drawn_frames_ % 6 != 0) return;  // looked at four times a second of drawing
+    const std::size_t large = large_texture_bytes();
     std::erase_if(remakeable_, [&](const std::weak_ptr<Texture>& w) {
         auto t = w.lock();
         if (!t) return true;
-        const std::uint64_t kept = t->bytes >= kLargeTexture ? kUnseenLargeFrames : kUnseenFrames;
+        const std::uint64_t kept = t->bytes >= large ? kUnseenLargeFrames : kUnseenFrames;
         if (t->let_go || drawn_frames_ - t->drawn <= kept) return false;
         auto data = t->data.lock();
         if (!data || !media::decode_again(*static_cast<media::SpriteData*>(data.get()))) return true;

@@ -48,13 +48,14 @@ public:
     std::size_t texture_bytes() const { return *bytes_in_use_; }
     // Lets go of the textures of sprites (from files, or made in code by a kept recipe) that the last
     // kUnseenFrames drawn frames did not draw (a closed panel, an advert that went): their pictures
-    // are decoded or made again when next shown. A large texture (the curtain after its transition,
-    // a box's frame the player just changed) holds the most memory and goes sooner, after
-    // kUnseenLargeFrames. Frames not redrawn do not count, so a still screen keeps everything.
+    // are decoded or made again when next shown. A large texture, of an eighth of the canvas or more
+    // (a closed panel, the curtain after its transition, a box's frame the player just changed),
+    // holds the most memory and goes sooner, after kUnseenLargeFrames. Frames not redrawn do not
+    // count, so a still screen keeps everything.
     void let_go_of_unseen();
     static constexpr std::uint64_t kUnseenFrames = 72;       // three seconds of redrawn frames at 24 fps
     static constexpr std::uint64_t kUnseenLargeFrames = 12;  // half a second
-    static constexpr std::size_t kLargeTexture = 1 << 20;    // bytes
+    std::size_t large_texture_bytes() const;
 
     bool drawing() const override { return drawing_; }
     void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override;

@@ -26,7 +26,7 @@ void fixture(rt::Scene& s) {
     backdrop.add<ui::Image>(s.engine().resources().sprite("Sprites/UI/Backgrounds/Dressup"));
     rt::Object& logo = canvas.add_child("Logo");
     logo.rect.anchor_min = logo.rect.anchor_max = {0.5f, 0.5f};
-    logo.rect.size = {800, 500};
+    logo.rect.size = {400, 250};  // a small picture: far less than an eighth of the screen
     logo.add<ui::Image>(s.engine().resources().sprite("Sprites/UI/Logo"));
     // A dialog's plate, as the controls make it: a white rounded rectangle, tinted.
     rt::Object& plate = canvas.add_child("Plate");
