@@ -98,21 +98,19 @@ void BM_BareWriteOfTheSameBytes(benchmark::State& state) {
 BENCHMARK(BM_FileADollOnAnAlbumOf10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
-// A screen-like picture: pastel background, a few flat shapes with edges, a soft gradient.
-media::Picture screen_like() {
-    media::Picture p;
-    p.width = 1080;
-    p.height = 1920;
-    p.rgb.resize(static_cast<std::size_t>(p.width) * p.height * 3);
+// A screen-like picture as the frame holds it: pastel background, a few flat shapes with edges, a
+// soft gradient.
+media::Pixels screen_like() {
+    media::Pixels p = media::Pixels::unfilled(1080, 1920);
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
-            auto* px = &p.rgb[(static_cast<std::size_t>(y) * p.width + x) * 3];
             int dx = x - 540, dy = y - 800;
             bool doll = dx * dx / 4 + dy * dy / 16 < 40000;
             bool button = (y > 1700 && y < 1860 && (x / 180) % 2 == 0);
-            px[0] = static_cast<std::uint8_t>(doll ? 240 : button ? 90 : 200 + y / 40);
-            px[1] = static_cast<std::uint8_t>(doll ? 190 : button ? 170 : 220 - y / 60);
-            px[2] = static_cast<std::uint8_t>(doll ? 200 : button ? 250 : 235);
+            std::uint32_t r = doll ? 240 : button ? 90 : 200 + y / 40;
+            std::uint32_t g = doll ? 190 : button ? 170 : 220 - y / 60;
+            std::uint32_t b = doll ? 200 : button ? 250 : 235;
+            p.at(x, y) = 0xff000000u | r << 16 | g << 8 | b;
         }
     return p;
 }
@@ -159,7 +157,7 @@ void BM_HandingThePictureOver(benchmark::State& state) {
         state.PauseTiming();
         auto copy = picture;
         state.ResumeTiming();
-        device::save_image_to_gallery(std::move(copy), "Pictures/Doll Makeover", "hand-over.png");
+        device::save_image_to_gallery(media::ScaledPicture(std::move(copy), 1080, 1920), "Pictures/Doll Makeover", "hand-over.png");
         state.PauseTiming();
         device::wait_for_gallery();  // the worker's encode and write, not the frame's share
         fs::remove_all(tmp.path / "Doll Makeover");

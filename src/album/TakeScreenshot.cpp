@@ -107,7 +107,9 @@ bool TakeScreenshot::take_and_save() {
             fail_next_ = false;
             throw std::bad_alloc();
         }
-        texture = media::read_canvas(engine());  // the game's picture at its reference size, without the bars
+        // The game's picture without the bars, as read at the window's size; the gallery makes it at
+        // its reference size row by row while it encodes.
+        texture = media::read_canvas(engine());
         if (texture->empty()) {
             rt::log("TakeScreenshot: the screen could not be read; no photo was saved");
         } else if (device::check_gallery_permission() != device::GalleryPermission::Granted) {

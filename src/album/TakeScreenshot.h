@@ -55,7 +55,7 @@ private:
     bool take_and_save();
     void restore_controls();
 
-    std::optional<media::Picture> texture;  // the picture being exported; only during a capture
+    std::optional<media::ScaledPicture> texture;  // the picture being exported; only during a capture
     rt::RoutineHandle capture_;              // set while a capture is under way
     bool controls_hidden_ = false;
     double last_tap_ = -1e9;                 // engine time of the last accepted tap

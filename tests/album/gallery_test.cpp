@@ -64,12 +64,8 @@ protected:
         rt::capture_log(true);
     }
     // A small picture filled with one colour.
-    static media::Picture plain(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w = 6, int h = 4) {
-        media::Picture p;
-        p.width = w;
-        p.height = h;
-        for (int i = 0; i < w * h; ++i) p.rgb.insert(p.rgb.end(), {r, g, b});
-        return p;
+    static media::ScaledPicture plain(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w = 6, int h = 4) {
+        return media::ScaledPicture(media::Pixels(w, h, 0xff000000u | r << 16 | g << 8 | b), w, h);
     }
     std::vector<std::string> files_in(const fs::path& dir) const {
         std::vector<std::string> out;
@@ -83,8 +79,8 @@ protected:
 };
 
 TEST_F(GallerySaving, APictureIsAPngInTheAlbumFolder) {
-    auto picture = plain(250, 120, 180);
-    device::save_image_to_gallery(picture, "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
+    const media::Picture picture = plain(250, 120, 180).whole();
+    device::save_image_to_gallery(plain(250, 120, 180), "Pictures/Doll Makeover", "2024-03-05 14-07-09.png");
     device::wait_for_gallery();
     auto file = tmp / "Pictures/Doll Makeover/2024-03-05 14-07-09.png";
     auto back = media::read_png(file);
@@ -92,6 +88,22 @@ TEST_F(GallerySaving, APictureIsAPngInTheAlbumFolder) {
     EXPECT_EQ(back->width, 6);
     EXPECT_EQ(back->height, 4);
     EXPECT_EQ(back->rgb, picture.rgb);
+}
+
+// A photo is kept at the window's size and grown to its own as it is written: the file holds the
+// grown picture, pixel for pixel.
+TEST_F(GallerySaving, APhotoIsSavedGrownToItsSize) {
+    media::Pixels read = media::Pixels::unfilled(27, 48);
+    for (int y = 0; y < read.height; ++y)
+        for (int x = 0; x < read.width; ++x) read.at(x, y) = 0xff000000u | (x * 9) << 16 | (y * 5) << 8 | ((x ^ y) * 7 & 0xff);
+    const media::Picture grown = media::rgb_picture(read.argb.data(), 27, 48, 108, 192);
+    device::save_image_to_gallery(media::ScaledPicture(std::move(read), 108, 192), "Pictures/Doll Makeover", "a.png");
+    device::wait_for_gallery();
+    auto back = media::read_png(tmp / "Pictures/Doll Makeover/a.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 108);
+    EXPECT_EQ(back->height, 192);
+    EXPECT_EQ(back->rgb, grown.rgb);
 }
 
 TEST_F(GallerySaving, PicturesOfTheSameNameAreSavedBesideEachOther) {
@@ -168,10 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GallerySaving, AnEmptyPictureIsNotSaved) {
-    device::save_image_to_gallery(media::Picture{}, "Pictures/Doll Makeover", "a.png");
-    device::wait_for_gallery();
-    EXPECT_TRUE(rt::log_contains("the picture is empty"));
-    EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{});
+    media::Pixels short_of_pixels(6, 4);
+    short_of_pixels.argb.resize(3);  // fewer pixels than its size says
+    std::vector<media::ScaledPicture> empty;
+    empty.emplace_back();
+    empty.emplace_back(std::move(short_of_pixels), 12, 8);
+    for (auto& picture : empty) {
+        rt::capture_log(true);
+        device::save_image_to_gallery(std::move(picture), "Pictures/Doll Makeover", "a.png");
+        device::wait_for_gallery();
+        EXPECT_TRUE(rt::log_contains("the picture is empty"));
+        EXPECT_EQ(files_in(tmp.path()), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ struct Look {
     }
 };
 
+const Look kAll{true, true, true, true};
+const Look kWithoutControls{false, true, false, false};
+
 class Photo : public ::testing::Test {
 protected:
     Photo() {
@@ -155,13 +158,21 @@ protected:
                 colour_at(p, *scene.back, 0.1f, 0.1f, kBackBlue), colour_at(p, *scene.arrow, 0.5f, 0.5f, kArrowYellow)};
     }
 
+    // Taps the camera and runs frames until the one drawn without the controls: what the screen showed
+    // then (empty when no such frame came).
+    media::Picture frame_without_controls() {
+        game.feed().tap(scene.camera->screen_rect().centre());
+        for (int i = 0; i < 4; ++i) {
+            game.frames(1);
+            if (look(game.screen()) == kWithoutControls) return game.screen();
+        }
+        return {};
+    }
+
     PhotoScene scene;
     HeadlessGame game{{{"Photo", [this](rt::Scene& s) { scene.build(s); }}, {"Elsewhere", {}}},
                       testing_support::HeadlessOptions{.width = 270, .height = 480}};
 };
-
-const Look kAll{true, true, true, true};
-const Look kWithoutControls{false, true, false, false};
 
 TEST_F(Photo, TheControlsAreMissingFromExactlyOneDrawnFrameWhichIsThePicture) {
     ASSERT_EQ(look(game.screen()), kAll);
@@ -281,12 +292,7 @@ TEST_F(Photo, ARunOfTapsSavesOnePhoto) {
 TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
     scene.add_feedback();
     game.frames(1);
-    game.feed().tap(scene.camera->screen_rect().centre());
-    media::Picture hidden_frame;
-    for (int i = 0; i < 4 && hidden_frame.empty(); ++i) {
-        game.frames(1);
-        if (look(game.screen()) == kWithoutControls) hidden_frame = game.screen();
-    }
+    const media::Picture hidden_frame = frame_without_controls();
     ASSERT_FALSE(hidden_frame.empty());
     game.frames(1);
     EXPECT_TRUE(scene.flash->shown());
@@ -311,21 +317,53 @@ TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
     EXPECT_LE(most, 64) << "no flash and no sign in the picture";
 }
 
-// A photo the gallery refuses, and one whose capture fails after the controls were hidden (as a
-// failed allocation would): no file, a log line, the "not saved" sign and no flash, and the controls
-// are back in the next frame.
+// The game's own backend, except that the game's picture cannot be read from it.
+struct UnreadableCanvas : rt::FrameBackend {
+    explicit UnreadableCanvas(rt::FrameBackend& real) : real(real) {}
+    void poll_input(rt::Engine& e, rt::Input& input) override { real.poll_input(e, input); }
+    void dispatch_ui(rt::Engine& e) override { real.dispatch_ui(e); }
+    void draw(rt::Engine& e) override { real.draw(e); }
+    void end_draw(rt::Engine& e) override { real.end_draw(e); }
+    void present(rt::Engine& e) override { real.present(e); }
+    bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& w, int& h) override { return real.read_screen_rgb(rgb, w, h); }
+    bool read_canvas_argb(const std::function<std::uint32_t*(int, int)>&) override { return false; }
+    rt::FrameBackend& real;
+};
+
+// The photo is the frame drawn without the controls, grown to the reference size exactly as the game
+// grows a picture.
+TEST_F(Photo, ThePhotoIsTheFrameWithoutTheControlsGrownToTheReferenceSize) {
+    const media::Picture frame = frame_without_controls();
+    ASSERT_EQ(frame.width, 270);  // the window is 9:16: the canvas fills it, no bars
+    ASSERT_EQ(frame.height, 480);
+    media::Pixels drawn = media::Pixels::unfilled(270, 480);
+    for (std::size_t i = 0; i < drawn.argb.size(); ++i)
+        drawn.argb[i] = 0xff000000u | frame.rgb[i * 3] << 16 | frame.rgb[i * 3 + 1] << 8 | frame.rgb[i * 3 + 2];
+    ASSERT_EQ(photos().size(), 1u);
+    auto photo = media::read_png(album() / photos()[0]);
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(photo->rgb == media::rgb_picture(drawn.argb.data(), 270, 480, 1080, 1920).rgb);
+}
+
+// A photo the gallery refuses, one whose capture fails after the controls were hidden (as a failed
+// allocation would) and one of a screen that cannot be read: no file, a log line, the "not saved"
+// sign and no flash, and the controls are back in the next frame.
 TEST_F(Photo, NothingSavedSaysSoAndTheControlsComeBack) {
     scene.add_feedback();
-    struct Row { const char* what; const char* log; };
-    for (const Row r : {Row{"refused", "the gallery refused the photo"}, Row{"failed", "the photo failed"}}) {
-        SCOPED_TRACE(r.what);
+    enum class Fault { Refused, Failed, Unreadable };
+    struct Row { Fault fault; const char* log; };
+    UnreadableCanvas unreadable(game.backend());
+    for (const Row r : {Row{Fault::Refused, "the gallery refused the photo"}, Row{Fault::Failed, "the photo failed"},
+                        Row{Fault::Unreadable, "the screen could not be read"}}) {
+        SCOPED_TRACE(r.log);
         rt::capture_log(true);
-        const bool refused = std::string(r.what) == "refused";
-        ASSERT_TRUE(device::set_gallery_permission_mode(refused ? "denied" : "granted"));
-        if (!refused) TakeScreenshot::fail_next_capture_for_testing();
+        ASSERT_TRUE(device::set_gallery_permission_mode(r.fault == Fault::Refused ? "denied" : "granted"));
+        if (r.fault == Fault::Failed) TakeScreenshot::fail_next_capture_for_testing();
+        if (r.fault == Fault::Unreadable) game.engine().set_backend(&unreadable);
         scene.shot->Snapshot();
         EXPECT_FALSE(scene.back->shown());
         game.frames(1);  // the capture's frame
+        game.engine().set_backend(&game.backend());
         game.frames(1);
         EXPECT_EQ(look(game.screen()), kAll) << "the next frame has the controls";
         EXPECT_TRUE(rt::log_contains(r.log));

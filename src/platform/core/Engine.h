@@ -40,9 +40,10 @@ public:
     virtual bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
         return read_screen_rgb(rgb, width, height);
     }
-    // The canvas as drawn this frame, without the bars beside it, at its reference size
-    // (kCanvasWidth x kCanvasHeight); valid after end_draw.
-    virtual bool read_canvas_rgb(std::vector<std::uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
+    // The canvas as drawn this frame, without the bars beside it, at the size it is drawn in the
+    // window, as the frame holds it: 0xAARRGGBB words, rows from the top, into the memory that
+    // `room(width, height)` gives for width x height words. Valid after end_draw.
+    virtual bool read_canvas_argb(const std::function<std::uint32_t*(int width, int height)>& /*room*/) { return false; }
 };
 
 struct EngineOptions {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -178,8 +179,12 @@ void remove_stale_photos(const fs::path& folder) {
     });
 }
 
-std::optional<fs::path> write_into(const media::Picture& picture, const fs::path& folder, std::string_view file_name) {
-    auto png = media::encode_png(picture, media::PngSpeed::Fast);
+std::optional<fs::path> write_into(const media::ScaledPicture& picture, const fs::path& folder, std::string_view file_name) {
+    auto row = [&picture](int y, std::uint8_t* room) {
+        picture.row(y, room);
+        return room;
+    };
+    auto png = media::encode_png(media::PngRows{picture.width(), picture.height(), row}, media::PngSpeed::Fast);
     if (!png || !rt::files::ensure_folder(folder)) return std::nullopt;
     remove_stale_photos(folder);
     auto target = free_name(folder, file_name);
@@ -194,23 +199,25 @@ std::optional<fs::path> write_into(const media::Picture& picture, const fs::path
 }
 }  // namespace
 
-std::optional<fs::path> write_gallery_picture(const media::Picture& picture, std::string_view album,
+std::optional<fs::path> write_gallery_picture(const media::ScaledPicture& picture, std::string_view album,
                                               std::string_view file_name) {
     auto folder = checked_folder(album, file_name);
     if (!folder) return std::nullopt;
     return write_into(picture, *folder, file_name);
 }
 
-void save_image_to_gallery(media::Picture picture, std::string_view album, std::string_view file_name) {
-    if (picture.empty() || picture.rgb.size() != static_cast<std::size_t>(picture.width) * picture.height * 3) {
+void save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name) {
+    if (picture.empty()) {
         rt::log("gallery: nothing to save for '" + std::string(file_name) + "': the picture is empty");
         return;
     }
     // The folder is settled here, on the caller's thread; the worker only encodes and writes.
     auto folder = checked_folder(album, file_name);
     if (!folder) return;
-    saver().push([picture = std::move(picture), folder = std::move(*folder), name = std::string(file_name)] {
-        write_into(picture, folder, name);
+    // Shared, as a queued job must be copyable; the picture itself is never copied.
+    auto held = std::make_shared<const media::ScaledPicture>(std::move(picture));
+    saver().push([held = std::move(held), folder = std::move(*folder), name = std::string(file_name)] {
+        write_into(*held, folder, name);
     });
 }
 

@@ -22,8 +22,9 @@ void request_gallery_permission(GalleryAccess access = GalleryAccess::Write);
 
 // Saves the picture as a PNG under the album with this file name (which must end in ".png"). A
 // picture of that name already there is never replaced: the new one gets " (1)", " (2)", ... before
-// ".png". Returns at once; errors are logged, nothing is reported back.
-void save_image_to_gallery(media::Picture picture, std::string_view album, std::string_view file_name);
+// ".png". Returns at once; errors are logged, nothing is reported back. The picture's rows are made
+// on the worker as they are encoded.
+void save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name);
 
 // How the desktop answers, for testing: "granted", "denied", "ask-grant" (asks, then the player
 // allows) or "ask-deny" (asks, then the player refuses). False (logged) for any other text.
@@ -32,9 +33,9 @@ bool set_gallery_permission_mode(std::string_view mode);
 // Blocks until every picture handed over so far is written (tests, tools, shutdown).
 void wait_for_gallery();
 
-// The work one save does on the worker: encodes the picture fast and writes it atomically beside
-// (never over) any picture of the same name. The path written, or nullopt (logged).
-std::optional<std::filesystem::path> write_gallery_picture(const media::Picture& picture, std::string_view album,
+// The work one save does on the worker: encodes the picture fast, row by row, and writes it
+// atomically beside (never over) any picture of the same name. The path written, or nullopt (logged).
+std::optional<std::filesystem::path> write_gallery_picture(const media::ScaledPicture& picture, std::string_view album,
                                                            std::string_view file_name);
 
 // The folder of an album: "Pictures/<name>" lies in the pictures folder; nullopt for a name that

@@ -29,25 +29,33 @@ std::optional<std::string> encode_png(const Picture& pic, PngSpeed speed) {
         rt::log("png: the picture is empty or its size does not match its pixels");
         return std::nullopt;
     }
+    auto row = [&pic](int y, std::uint8_t*) { return &pic.rgb[static_cast<std::size_t>(y) * pic.width * 3]; };
+    return encode_png(PngRows{pic.width, pic.height, row}, speed);
+}
+
+std::optional<std::string> encode_png(const PngRows& rows, PngSpeed speed) {
+    if (rows.width <= 0 || rows.height <= 0 || !rows.row) {
+        rt::log("png: the picture is empty");
+        return std::nullopt;
+    }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
     if (!png) return std::nullopt;
     png_infop info = png_create_info_struct(png);
     std::string out;
-    std::vector<png_const_bytep> rows(pic.height);
+    std::vector<std::uint8_t> room(static_cast<std::size_t>(rows.width) * 3);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
         return std::nullopt;
     }
     png_set_write_fn(png, &out, append, no_flush);
-    png_set_IHDR(png, info, pic.width, pic.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, rows.width, rows.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (speed == PngSpeed::Fast) {
         png_set_compression_level(png, 1);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     }
-    for (int y = 0; y < pic.height; ++y) rows[y] = &pic.rgb[static_cast<std::size_t>(y) * pic.width * 3];
     png_write_info(png, info);
-    png_write_rows(png, const_cast<png_bytepp>(rows.data()), pic.height);
+    for (int y = 0; y < rows.height; ++y) png_write_row(png, rows.row(y, room.data()));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;

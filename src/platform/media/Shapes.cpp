@@ -16,12 +16,13 @@ std::uint32_t white(float coverage) {
 }
 
 // Keeps the number of remembered sizes bounded: drop everything when too many were asked for.
+// The recipe stays with the sprite, so its pixels are made again only while they are needed.
 template <class Key>
-rt::SpritePtr cached(std::map<Key, rt::SpritePtr>& cache, const Key& key, const std::function<Pixels()>& make,
+rt::SpritePtr cached(std::map<Key, rt::SpritePtr>& cache, const Key& key, std::function<Pixels()> make,
                      const char* name) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() > 256) cache.clear();
-    auto s = make_sprite(name, make());
+    auto s = make_sprite(name, std::move(make));
     cache.emplace(key, s);
     return s;
 }
@@ -32,7 +33,7 @@ rt::SpritePtr rounded_rect_sprite(int w, int h, int r) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     r = std::clamp(r, 0, std::min(w, h) / 2);
-    return cached<std::tuple<int, int, int>>(cache, {w, h, r}, [&] {
+    return cached<std::tuple<int, int, int>>(cache, {w, h, r}, [=] {
         Pixels p = Pixels::unfilled(w, h);
         int middle = -1;  // the first row between the corners: every row down to the lower corners is the same
         for (int y = 0; y < h; ++y) {
@@ -56,7 +57,7 @@ rt::SpritePtr rounded_rect_sprite(int w, int h, int r) {
 rt::SpritePtr circle_sprite(int d) {
     static std::map<int, rt::SpritePtr> cache;
     d = std::max(d, 1);
-    return cached<int>(cache, d, [&] {
+    return cached<int>(cache, d, [=] {
         Pixels p(d, d);
         float c = d / 2.0f;
         for (int y = 0; y < d; ++y)
@@ -68,7 +69,7 @@ rt::SpritePtr circle_sprite(int d) {
 rt::SpritePtr sparkle_sprite(int size) {
     static std::map<int, rt::SpritePtr> cache;
     size = std::max(size, 4);
-    return cached<int>(cache, size, [&] {
+    return cached<int>(cache, size, [=] {
         Pixels p(size, size);
         float c = size / 2.0f;
         for (int y = 0; y < size; ++y)
@@ -90,7 +91,7 @@ rt::SpritePtr arrow_down_sprite(int w, int h) {
     static std::map<std::pair<int, int>, rt::SpritePtr> cache;
     w = std::max(w, 2);
     h = std::max(h, 2);
-    return cached<std::pair<int, int>>(cache, {w, h}, [&] {
+    return cached<std::pair<int, int>>(cache, {w, h}, [=] {
         Pixels p(w, h);
         // Distance to the edges of the triangle (0,0) (w,0) (w/2,h), y down: inside when all are positive.
         float len = std::hypot(w / 2.0f, float(h));

@@ -1,6 +1,7 @@
 #pragma once
 // White shapes made in code, tinted when drawn: the default looks of the controls and the sparkle
-// used when the art has none. Made once per size and kept (main thread).
+// used when the art has none. One sprite per size, kept (main thread); its pixels are made when a
+// texture is made of them, and not held beside it.
 
 #include "platform/core/Resources.h"
 

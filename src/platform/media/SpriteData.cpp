@@ -419,6 +419,16 @@ rt::SpritePtr make_sprite(std::string name, Pixels pixels) {
     return s;
 }
 
+rt::SpritePtr make_sprite(std::string name, std::function<Pixels()> make) {
+    rt::SpritePtr s = make_sprite(std::move(name), make());
+    data_of(*s)->restart = [make = std::move(make)](DecodeSize) {
+        std::promise<SpriteImagePtr> p;
+        p.set_value(std::make_shared<SpriteImage>(prepare_image(make(), 1.0f)));
+        return p.get_future().share();
+    };
+    return s;
+}
+
 void start_decode(SpriteData& data, DecodeSize size) {
     if (data.image.valid() || data.released || !data.start) return;
     auto start = std::move(data.start);
@@ -459,7 +469,7 @@ SpriteImagePtr resolve_sprite(const rt::Sprite& sprite) {
 }
 
 bool decode_again(SpriteData& data) {
-    if (!data.from_file || !data.restart) return false;
+    if (!data.restart) return false;
     data.image = {};
     data.released = false;
     data.start = data.restart;
@@ -468,7 +478,7 @@ bool decode_again(SpriteData& data) {
 
 void release_pixels(const rt::Sprite& sprite) {
     SpriteData* data = data_of(sprite);
-    if (data && data->from_file && data->resolved) {
+    if (data && (data->from_file || data->restart) && data->resolved) {
         data->image = {};
         data->released = true;
     }

@@ -44,7 +44,7 @@ struct SpriteData {
     // The same, kept to decode the picture again after its texture was let go (not drawn for long).
     std::function<std::shared_future<SpriteImagePtr>(DecodeSize)> restart;
     std::weak_ptr<WorkQueue> queue;  // a thread waiting for the picture helps with the queue's work
-    bool from_file = true;   // the picture can be decoded again (for another window size)
+    bool from_file = true;   // the picture can be decoded again (for another window size); false: made in code
     bool resolved = false;   // the sprite's trim fields were filled in from the image
     bool released = false;   // its texture exists and the decoded pixels were let go
     std::filesystem::path source;  // the file its picture was first decoded from, once resolved
@@ -62,8 +62,11 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
                              const std::atomic<bool>* stop = nullptr);
 using rt::kMaxSpriteSide;  // pixels on either side; a larger header is refused unread
 
-// A sprite made in code from its pixels, ready at once and never scaled.
+// A sprite made in code from its pixels, ready at once and never scaled. Its pixels stay.
 rt::SpritePtr make_sprite(std::string name, Pixels pixels);
+// The same, made by `make`, which is kept: its pixels go once its texture exists, and `make` makes
+// them again when they are wanted again (its texture was let go, or it is drawn at another size).
+rt::SpritePtr make_sprite(std::string name, std::function<Pixels()> make);
 
 // Starts decoding the sprite's picture at `size` unless it has started already. Main thread only.
 void want(const rt::Sprite& sprite, DecodeSize size);
@@ -74,10 +77,12 @@ void start_decode(SpriteData& data, DecodeSize size);
 // has no picture.
 SpriteImagePtr resolve_sprite(const rt::Sprite& sprite);
 
-// Drops the decoded pixels of a sprite that can be decoded again, once the backend holds a texture.
+// Drops the decoded pixels of a sprite that can be decoded or made again, once the backend holds a
+// texture.
 void release_pixels(const rt::Sprite& sprite);
-// After the sprite's texture was let go: its picture is decoded again, off the main thread, when it
-// is next wanted. False for pictures that cannot be (made in code, or read without a decoder).
+// After the sprite's texture was let go: its picture is decoded again, off the main thread (or made
+// again, by the code that made it), when it is next wanted. False for pictures that cannot be (made
+// in code from pixels alone, or read without a decoder).
 bool decode_again(SpriteData& data);
 
 }  // namespace media

@@ -116,12 +116,12 @@ struct Backend::Impl {
         SDL_RenderCopy(renderer, frame, nullptr, nullptr);  // it covers the target: over nothing cleared
         if (!views) return;
         bool was_drawing = painter->drawing();
-        painter->begin_frame(true, frame_h, e.frame_count());
+        painter->draw_over(true);
         rt::Rect canvas = e.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
         painter->push_clip(canvas);
         media::draw_platform_views(e, *painter);
         painter->pop_clip();
-        painter->begin_frame(was_drawing, frame_h, e.frame_count());
+        painter->draw_over(was_drawing);
     }
 
     rt::Vec2 to_screen(int x, int y) const {
@@ -243,10 +243,10 @@ void Backend::resize(int width, int height) {
 void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items) {
     Impl& m = *impl_;
     SDL_SetRenderTarget(m.renderer, m.frame);
-    m.painter->begin_frame(true, m.frame_h, m.engine.frame_count());
+    m.painter->draw_over(true);
     for (auto& [sprite, r] : items)
         if (sprite) m.painter->copy_plain(*sprite, r);
-    m.painter->begin_frame(false, m.frame_h, m.engine.frame_count());
+    m.painter->draw_over(false);
     SDL_RenderFlush(m.renderer);
 }
 
@@ -392,29 +392,24 @@ bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& widt
     return true;
 }
 
-bool Backend::read_canvas_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+bool Backend::read_canvas_argb(const std::function<std::uint32_t*(int width, int height)>& room) {
     Impl& m = *impl_;
     if (!m.frame) return false;
     rt::Rect c = m.engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
     int x0 = std::max(0, static_cast<int>(std::lround(c.x))), y0 = std::max(0, static_cast<int>(std::lround(m.frame_h - (c.y + c.h))));
     SDL_Rect area{x0, y0, std::min(m.frame_w - x0, static_cast<int>(std::lround(c.w))), std::min(m.frame_h - y0, static_cast<int>(std::lround(c.h)))};
     if (area.w <= 0 || area.h <= 0) return false;
-    // Read as the frame stores it (no conversion while the frame waits), then scaled to the reference size.
-    // Into picture memory: a fresh 8 MiB buffer from the ordinary allocator would cost the frame
-    // thousands of page faults.
-    media::Pixels argb = media::Pixels::unfilled(area.w, area.h);
+    // Read as the frame stores it: no conversion and no scaling while the frame waits.
+    std::uint32_t* into = room(area.w, area.h);
+    if (!into) return false;
     SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
     SDL_SetRenderTarget(m.renderer, m.frame);
-    int rc = SDL_RenderReadPixels(m.renderer, &area, SDL_PIXELFORMAT_ARGB8888, argb.argb.data(), area.w * 4);
+    int rc = SDL_RenderReadPixels(m.renderer, &area, SDL_PIXELFORMAT_ARGB8888, into, area.w * 4);
     SDL_SetRenderTarget(m.renderer, before);
     if (rc != 0) {
         rt::log(std::string("render: cannot read the game's picture: ") + SDL_GetError());
         return false;
     }
-    media::Picture p = media::rgb_picture(argb.argb.data(), area.w, area.h, static_cast<int>(rt::kCanvasWidth), static_cast<int>(rt::kCanvasHeight));
-    rgb = std::move(p.rgb);
-    width = p.width;
-    height = p.height;
     return true;
 }
 

@@ -61,7 +61,7 @@ public:
     void present(rt::Engine&) override;
     bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
     bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
-    bool read_canvas_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
+    bool read_canvas_argb(const std::function<std::uint32_t*(int width, int height)>& room) override;
 
 private:
     bool read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height);

@@ -80,6 +80,13 @@ void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame)
     }
 }
 
+void Renderer::draw_over(bool on) {
+    drawing_ = on;
+    clips_.clear();
+    canvas_.reset();
+    SDL_RenderSetClipRect(r_, nullptr);
+}
+
 void Renderer::set_scale(float scale) {
     if (std::fabs(scale - scale_) < 1e-4f) return;
     scale_ = scale;
@@ -132,6 +139,7 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
         return t;
     }
     media::DecodeSize size{scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+    if (data && data->released && !data->from_file) media::decode_again(*data);  // made again by its code
     if (data) media::want(sprite, size);
     media::SpriteImagePtr img = data && !data->released ? media::resolve_sprite(sprite) : nullptr;
     // Loaded before this backend, released after upload, or made for another window size: decode
@@ -145,9 +153,9 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
     fresh->bytes_in_use = bytes_in_use_;
     fresh->drawn = drawn_frames_;
     take_picture(*fresh, img, sprite.path);
-    if (data && data->from_file && data->restart) {
+    if (data && data->restart) {
         fresh->data = sprite.pixels;
-        from_files_.push_back(fresh);
+        remakeable_.push_back(fresh);
     }
     sprite.texture = fresh;
     media::release_pixels(sprite);
@@ -169,12 +177,19 @@ void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const 
     if (t.tex) t.bytes += img->pixels.argb.size() * 4;
 }
 
+std::size_t Renderer::large_texture_bytes() const {
+    const double canvas_pixels = double(rt::kCanvasWidth) * scale_ * rt::kCanvasHeight * scale_;
+    return static_cast<std::size_t>(canvas_pixels * 4 / 8);
+}
+
 void Renderer::let_go_of_unseen() {
-    if (drawn_frames_ % 24 != 0) return;  // looked at once a second of drawing
-    std::erase_if(from_files_, [&](const std::weak_ptr<Texture>& w) {
+    if (drawn_frames_ % 6 != 0) return;  // looked at four times a second of drawing
+    const std::size_t large = large_texture_bytes();
+    std::erase_if(remakeable_, [&](const std::weak_ptr<Texture>& w) {
         auto t = w.lock();
         if (!t) return true;
-        if (t->let_go || drawn_frames_ - t->drawn <= kUnseenFrames) return false;
+        const std::uint64_t kept = t->bytes >= large ? kUnseenLargeFrames : kUnseenFrames;
+        if (t->let_go || drawn_frames_ - t->drawn <= kept) return false;
         auto data = t->data.lock();
         if (!data || !media::decode_again(*static_cast<media::SpriteData*>(data.get()))) return true;
         for (SDL_Texture** tex : {&t->tex, &t->sized})
@@ -251,11 +266,14 @@ SDL_Texture* Renderer::sized_texture(const rt::Sprite& sprite, rt::Rect dst, int
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
     if (data && !data->from_file) {
-        // Made in code: its pixels stay, and are scaled from.
+        // Made in code: scaled from its pixels, made again for it if they went.
+        if (data->released) media::decode_again(*data);
         media::SpriteImagePtr src = media::resolve_sprite(sprite);
         if (!src || src->pixels.empty()) return nullptr;
         const media::Pixels& px = src->pixels;
-        return upload(media::resample(px, {0, 0, px.width, px.height}, w, h), sprite.path);
+        SDL_Texture* tex = upload(media::resample(px, {0, 0, px.width, px.height}, w, h), sprite.path);
+        media::release_pixels(sprite);
+        return tex;
     }
     media::SpriteImagePtr img =
         refetch_(sprite, {scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
@@ -416,6 +434,13 @@ float Renderer::text_width(std::string_view utf8, int px, bool bold) {
 
 void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_left, rt::Color c) {
     if (!drawing_ || utf8.empty() || c.a <= 0) return;
+    if (!clips_.empty()) {
+        // A line scrolled out of its view makes no picture (a long text has one for every line).
+        TTF_Font* f = fonts_.font(px, bold);
+        const float h = f ? float(TTF_FontHeight(f)) : float(px);
+        const rt::Rect& clip = clips_.back();
+        if (top_left.y - h >= clip.y + clip.h + 1 || top_left.y <= clip.y - 1) return;
+    }
     const Fonts::Text* t = fonts_.text(r_, utf8, px, bold, frame_);
     if (!t || !t->texture) return;
     settle_canvas_for(nullptr);

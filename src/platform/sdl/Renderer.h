@@ -27,6 +27,9 @@ public:
     ~Renderer() override;
 
     void begin_frame(bool drawing, int screen_height, std::uint64_t frame);
+    // Drawing over the frame already drawn (the platform's views at present, plain copies) turned on
+    // or off, without beginning another frame: nothing counts it as one more drawn frame.
+    void draw_over(bool on);
     // Sprites already made for another window size are made again at this scale.
     void set_scale(float scale);
 
@@ -46,11 +49,16 @@ public:
     int take_textures_made() { return std::exchange(textures_made_, 0); }
     // The decoded size of the sprites' textures alive now, bytes.
     std::size_t texture_bytes() const { return *bytes_in_use_; }
-    // Lets go of the textures of sprites from files that the last kUnseenFrames drawn frames did not
-    // draw (a closed panel, an advert that went): their pictures are decoded again when next shown.
-    // Frames not redrawn do not count, so a still screen keeps everything.
+    // Lets go of the textures of sprites (from files, or made in code by a kept recipe) that the last
+    // kUnseenFrames drawn frames did not draw (a closed panel, an advert that went): their pictures
+    // are decoded or made again when next shown. A large texture, of an eighth of the canvas or more
+    // (a closed panel, the curtain after its transition, a box's frame the player just changed),
+    // holds the most memory and goes sooner, after kUnseenLargeFrames. Frames not redrawn do not
+    // count, so a still screen keeps everything.
     void let_go_of_unseen();
-    static constexpr std::uint64_t kUnseenFrames = 72;  // three seconds of redrawn frames at 24 fps
+    static constexpr std::uint64_t kUnseenFrames = 72;       // three seconds of redrawn frames at 24 fps
+    static constexpr std::uint64_t kUnseenLargeFrames = 12;  // half a second
+    std::size_t large_texture_bytes() const;
 
     bool drawing() const override { return drawing_; }
     void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override;
@@ -94,7 +102,7 @@ private:
     rt::Color canvas_colour_{};
     int textures_made_ = 0;
     std::uint64_t drawn_frames_ = 0;           // frames begun for drawing
-    std::vector<std::weak_ptr<Texture>> from_files_;  // textures of sprites that can be decoded again
+    std::vector<std::weak_ptr<Texture>> remakeable_;  // textures of sprites that can be decoded or made again
     std::shared_ptr<std::size_t> bytes_in_use_ = std::make_shared<std::size_t>(0);
 
     rt::SpritePtr backdrop_;               // set by this frame's drawing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -40,6 +41,30 @@ TEST(Png, BothSpeedsWriteThePictureExactly) {
         EXPECT_EQ(back->rgb, pic.rgb);
     }
     EXPECT_NE(std::filesystem::file_size(dir / "fast.png"), std::filesystem::file_size(dir / "normal.png"));
+}
+
+// A picture made row by row as it is written (a photo grown to its reference size) is the same file,
+// byte for byte, as the same picture held whole.
+TEST(Png, APictureGivenRowByRowIsTheSameFileAsTheWholePicture) {
+    rt::capture_log(true);
+    const media::Picture pic = gradient(123, 77);
+    const std::size_t stride = static_cast<std::size_t>(pic.width) * 3;
+    int asked = 0;
+    media::PngRows rows{pic.width, pic.height, [&](int y, std::uint8_t* room) {
+                            EXPECT_EQ(y, asked++) << "the rows are asked for top down, once each";
+                            std::copy_n(&pic.rgb[y * stride], stride, room);
+                            return static_cast<const std::uint8_t*>(room);
+                        }};
+    for (auto speed : {media::PngSpeed::Normal, media::PngSpeed::Fast}) {
+        asked = 0;
+        auto bytes = media::encode_png(rows, speed);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(asked, pic.height);
+        EXPECT_EQ(*bytes, media::encode_png(pic, speed).value_or(""));
+    }
+    EXPECT_FALSE(media::encode_png(media::PngRows{0, 77, rows.row})) << "no picture";
+    EXPECT_FALSE(media::encode_png(media::PngRows{123, 77, {}})) << "no rows";
+    EXPECT_TRUE(rt::log_contains("png: the picture is empty"));
 }
 
 TEST(Png, ABadPictureWritesNothingAndKeepsTheOldFile) {

@@ -1,5 +1,6 @@
 // One font file serves every size: asking for another size and back gives the same measures as
-// before, and the regular and bold faces keep their own sizes.
+// before, and the regular and bold faces keep their own sizes. Text pictures are kept while drawn,
+// and made only for lines that show.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "platform/media/Graphics.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/Renderer.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -70,6 +72,42 @@ TEST(Fonts, TextPicturesNotDrawnLatelyGoOnceTheyHoldTooMuch) {
         fonts.trim(10);
         EXPECT_EQ(fonts.text_bytes(), recent_bytes) << "only the text drawn in the last frames stays";
         EXPECT_EQ(fonts.text(r, "Still on the screen", 40, false, 10), recent) << "kept, not made again";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+// A line of a long text scrolled out of its view makes no picture; one that shows even in part does.
+TEST(Fonts, OnlyLinesInsideTheClipMakePictures) {
+    testing_support::HeadlessGame game;  // SDL and its fonts started
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        sdl::Fonts fonts(font_file("Andika-Regular.ttf"), font_file("Andika-Bold.ttf"));
+        sdl::Renderer painter(r, fonts, [](const rt::Sprite&, media::DecodeSize) { return nullptr; });
+        const float h = float(TTF_FontHeight(fonts.font(30, false)));
+        // The view: y from 100 to 300 (y up); a line's top-left corner is given, so it spans [top - h, top].
+        struct Line {
+            const char* where;
+            float top;
+            bool made;
+        } lines[] = {
+            {"inside", 250, true},
+            {"above", 300 + h + 2, false},
+            {"below", 100 - 2, false},
+            {"across the top edge", 310, true},
+            {"across the bottom edge", 100 + h / 2, true},
+        };
+        for (const Line& l : lines) {
+            painter.begin_frame(true, 400, 1);
+            painter.push_clip({0, 100, 400, 200});
+            const std::size_t before = fonts.text_bytes();
+            painter.draw_text(std::string("A line ") + l.where, 30, false, {10, l.top}, {1, 1, 1, 1});
+            EXPECT_EQ(fonts.text_bytes() > before, l.made) << l.where;
+            painter.pop_clip();
+        }
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);

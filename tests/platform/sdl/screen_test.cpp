@@ -88,7 +88,7 @@ TEST(Screen, CanvasIsScaledUniformlyAndLetterboxed) {
     EXPECT_EQ(HeadlessGame::pixel(p, left + 5, 5), kGreen);
 
     // The game's picture (a photo): the canvas alone, at its reference size, no bar at its edges.
-    media::Picture c = media::read_canvas(game.engine());
+    media::Picture c = media::read_canvas(game.engine()).whole();
     ASSERT_EQ(c.width, 1080);
     ASSERT_EQ(c.height, 1920);
     EXPECT_EQ(HeadlessGame::pixel(c, 2, 960), kRed);
