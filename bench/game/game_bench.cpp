@@ -448,7 +448,7 @@ void curtain_and_photo() {
         }
         return std::vector<double>{slowest};
     }).values;
-    if (!p.empty()) row("photo: the capture frame at 1080x1920 (offscreen window)", p[0], 1000.0 / 24, "ms", "<= 1.0x the frame's budget");
+    if (!p.empty()) row("photo: its slowest frame at 1080x1920 (offscreen window)", p[0], 1000.0 / 24, "ms", "<= 1.0x the frame's budget");
 }
 
 // A frame that overruns its period by 60 ms, in the real frame loop: how long the loop then waits.
