@@ -40,6 +40,7 @@
 #include "platform/media/Animator.h"
 #include "platform/media/SpriteData.h"
 #include "platform/sdl/Backend.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
@@ -406,9 +407,27 @@ void curtain_and_photo() {
             g.backend->draw_plain({{sprite, curtain->screen_rect()}});
             copy.push_back(ms_since(t0));
         }
-        return std::vector<double>{slowest, median(copy)};
+        // The next transition, after the curtain's texture was let go (hidden for a while of redrawn
+        // frames): its first frames decode the curtain again.
+        curtain->hide();
+        for (std::uint64_t i = 0; i < sdl::Renderer::kUnseenFrames + 24; ++i) {
+            g.engine->mark_dirty();
+            g.engine->step();
+        }
+        curtain->show();
+        curtain->get<media::Animator>()->play("scene trannz");
+        double again = 0;
+        for (int i = 0; i < 12; ++i) {
+            auto t0 = Clock::now();
+            g.engine->step();
+            again = std::max(again, ms_since(t0));
+        }
+        return std::vector<double>{slowest, median(copy), again};
     }).values;
-    if (v.size() == 2) row("slowest curtain frame at 1080x1920", v[0], v[1], "ms", "an opaque copy; <= 41.7 ms");
+    if (v.size() == 3) {
+        row("slowest curtain frame at 1080x1920", v[0], v[1], "ms", "an opaque copy; <= 41.7 ms");
+        row("  the same, its picture let go before", v[2], v[1], "ms", "decoded again; <= 41.7 ms");
+    }
 
     auto p = in_child([] {
         Game g(1080, 1920, false);
@@ -429,7 +448,7 @@ void curtain_and_photo() {
         }
         return std::vector<double>{slowest};
     }).values;
-    if (!p.empty()) row("photo: the capture frame at 1080x1920 (offscreen window)", p[0], 1000.0 / 24, "ms", "<= 1.0x the frame's budget");
+    if (!p.empty()) row("photo: its slowest frame at 1080x1920 (offscreen window)", p[0], 1000.0 / 24, "ms", "<= 1.0x the frame's budget");
 }
 
 // A frame that overruns its period by 60 ms, in the real frame loop: how long the loop then waits.
