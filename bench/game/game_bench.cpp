@@ -7,8 +7,9 @@
 //     of the PNG files that frame draws
 //   - one 1080 x 1920 sprite prepared for a 540 x 960 window, beside libpng decoding it alone
 //   - a redrawn station frame at three sizes, beside copying the same textures into the same places
-//   - the slowest frame of the transition curtain at 1080 x 1920, beside one opaque copy of it
-//   - the capture frame of a photo at 1080 x 1920, beside the frame's budget (1 / 24 s)
+//   - the slowest frame of the transition curtain at 1080 x 1920, beside one opaque copy of it, with
+//     its picture decoded and again after its texture was let go
+//   - the slowest of a photo's frames at 1080 x 1920, beside the frame's budget (1 / 24 s)
 //   - the wait after a frame that overran, beside none
 //   - peak memory reaching the dress-up, beside a bare SDL process plus the textures in use
 //   - peak memory over the whole tour, beside the peak of its largest scene
@@ -191,6 +192,16 @@ struct Game {
         backend.reset();
         engine.reset();
         rt::Prefs::install(nullptr);
+    }
+    // The longest of the next n frames, ms.
+    double slowest_steps(int n) {
+        double slowest = 0;
+        for (int i = 0; i < n; ++i) {
+            auto t0 = Clock::now();
+            engine->step();
+            slowest = std::max(slowest, ms_since(t0));
+        }
+        return slowest;
     }
     // Frames until every sprite loaded so far is decoded (hidden art included).
     void settle() {
@@ -394,12 +405,7 @@ void curtain_and_photo() {
         curtain->show();
         curtain->get<ui::Image>()->set_enabled(true);
         curtain->get<media::Animator>()->play("scene trannz");
-        double slowest = 0;
-        for (int i = 0; i < 12; ++i) {
-            auto t0 = Clock::now();
-            g.engine->step();
-            slowest = std::max(slowest, ms_since(t0));
-        }
+        double slowest = g.slowest_steps(12);
         std::vector<double> copy;
         auto sprite = curtain->get<ui::Image>()->sprite();
         for (int i = 0; i < 10; ++i) {
@@ -416,12 +422,7 @@ void curtain_and_photo() {
         }
         curtain->show();
         curtain->get<media::Animator>()->play("scene trannz");
-        double again = 0;
-        for (int i = 0; i < 12; ++i) {
-            auto t0 = Clock::now();
-            g.engine->step();
-            again = std::max(again, ms_since(t0));
-        }
+        double again = g.slowest_steps(12);
         return std::vector<double>{slowest, median(copy), again};
     }).values;
     if (v.size() == 3) {
@@ -440,13 +441,7 @@ void curtain_and_photo() {
         });
         if (!shot) return std::vector<double>{};
         shot->Snapshot();
-        double slowest = 0;
-        for (int i = 0; i < 4; ++i) {
-            auto t0 = Clock::now();
-            g.engine->step();
-            slowest = std::max(slowest, ms_since(t0));
-        }
-        return std::vector<double>{slowest};
+        return std::vector<double>{g.slowest_steps(4)};
     }).values;
     if (!p.empty()) row("photo: its slowest frame at 1080x1920 (offscreen window)", p[0], 1000.0 / 24, "ms", "<= 1.0x the frame's budget");
 }

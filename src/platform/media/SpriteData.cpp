@@ -217,7 +217,8 @@ std::optional<SpriteImage> decode_trimmed(PngReader& r, const std::filesystem::p
         if (!scan_bounds(r, img.trim, stop)) return std::nullopt;
         if (mark) known_trims().keep(file, *mark, img.trim);
         if (img.trim.empty()) return img;
-        if (!open_png(again, file) || again.width != r.width || again.height != r.height || again.interlaced) {
+        if (!open_png(again, file) || again.width != r.width || again.height != r.height || again.interlaced ||
+            (mark && full_file_mark(again.file) != mark)) {
             r.error = again.error.empty() ? "the file changed while it was read" : again.error;
             return std::nullopt;
         }
@@ -392,7 +393,8 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     // Scaled, other than by a whole factor, from the trimmed part: a large picture is read twice
     // rather than held whole. A small one costs more in a second decode than its memory is worth (and
     // comes from the ordinary allocator, which reuses it at once).
-    const bool resampled = sized ? kd < 2 : k == 0 && std::fabs(at.scale - 1) >= 0.005f;
+    // (Sized by a whole factor, and shrunk by one, went above: what is left is scaled from the trim.)
+    const bool resampled = sized || std::fabs(at.scale - 1) >= 0.005f;
     if (!r.interlaced && resampled && static_cast<std::size_t>(w) * h * 4 >= kReadTwiceFrom) {
         auto img = decode_trimmed(r, file, at, sized, stop);
         if (!img) return stop_asked(stop) ? nullptr : fail();
@@ -404,6 +406,15 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     return made(prepare_image(std::move(pixels), at), file);
 }
 
+namespace {
+// A picture made in code, ready at once, at its own size.
+std::shared_future<SpriteImagePtr> made_in_code(Pixels pixels) {
+    std::promise<SpriteImagePtr> p;
+    p.set_value(std::make_shared<SpriteImage>(prepare_image(std::move(pixels), 1.0f)));
+    return p.get_future().share();
+}
+}  // namespace
+
 rt::SpritePtr make_sprite(std::string name, Pixels pixels) {
     auto s = std::make_shared<rt::Sprite>();
     s->path = std::move(name);
@@ -411,9 +422,7 @@ rt::SpritePtr make_sprite(std::string name, Pixels pixels) {
     s->height = pixels.height;
     auto data = std::make_shared<SpriteData>();
     data->from_file = false;
-    std::promise<SpriteImagePtr> p;
-    p.set_value(std::make_shared<SpriteImage>(prepare_image(std::move(pixels), 1.0f)));
-    data->image = p.get_future().share();
+    data->image = made_in_code(std::move(pixels));
     s->pixels = data;
     resolve_sprite(*s);
     return s;
@@ -421,11 +430,7 @@ rt::SpritePtr make_sprite(std::string name, Pixels pixels) {
 
 rt::SpritePtr make_sprite(std::string name, std::function<Pixels()> make) {
     rt::SpritePtr s = make_sprite(std::move(name), make());
-    data_of(*s)->restart = [make = std::move(make)](DecodeSize) {
-        std::promise<SpriteImagePtr> p;
-        p.set_value(std::make_shared<SpriteImage>(prepare_image(make(), 1.0f)));
-        return p.get_future().share();
-    };
+    data_of(*s)->restart = [make = std::move(make)](DecodeSize) { return made_in_code(make()); };
     return s;
 }
 

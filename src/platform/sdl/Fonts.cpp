@@ -43,6 +43,16 @@ TTF_Font* Fonts::font(int px, bool bold) {
     return o.font;
 }
 
+int Fonts::height(int px, bool bold) {
+    px = std::clamp(px, 1, 1000);
+    const int key = bold ? -px : px;
+    if (auto it = heights_.find(key); it != heights_.end()) return it->second;
+    TTF_Font* f = font(px, bold);
+    const int h = f ? TTF_FontHeight(f) : px;
+    heights_.emplace(key, h);
+    return h;
+}
+
 const Fonts::Text* Fonts::text(SDL_Renderer* r, std::string_view utf8, int px, bool bold, std::uint64_t frame) {
     std::string key = std::to_string(px) + (bold ? "b|" : "r|");
     key.append(utf8);

@@ -23,6 +23,9 @@ public:
 
     // The font at that size, until the next call; nullptr when the font file cannot be opened.
     TTF_Font* font(int px, bool bold);
+    // The height of a line's text picture at that size, kept once asked: asking the font itself would
+    // set it to that size, which empties its glyph cache.
+    int height(int px, bool bold);
     struct Text {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -45,6 +48,7 @@ private:
     };
     Open regular_font_, bold_font_;
     std::unordered_map<std::string, Text> texts_;
+    std::unordered_map<int, int> heights_;  // by size, the bold ones negative
     bool warned_ = false;
     std::size_t text_bytes_ = 0;  // of the text pictures kept
 };

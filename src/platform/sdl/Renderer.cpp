@@ -67,12 +67,9 @@ Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch) : r_(r), font
 Renderer::~Renderer() { forget_letterbox(); }
 
 void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame) {
-    drawing_ = drawing;
     screen_h_ = screen_height;
     frame_ = frame;
-    clips_.clear();
-    canvas_.reset();
-    SDL_RenderSetClipRect(r_, nullptr);
+    draw_over(drawing);
     if (drawing) {
         ++drawn_frames_;
         fonts_.trim(frame);
@@ -436,8 +433,7 @@ void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_
     if (!drawing_ || utf8.empty() || c.a <= 0) return;
     if (!clips_.empty()) {
         // A line scrolled out of its view makes no picture (a long text has one for every line).
-        TTF_Font* f = fonts_.font(px, bold);
-        const float h = f ? float(TTF_FontHeight(f)) : float(px);
+        const float h = float(fonts_.height(px, bold));
         const rt::Rect& clip = clips_.back();
         if (top_left.y - h >= clip.y + clip.h + 1 || top_left.y <= clip.y - 1) return;
     }

@@ -58,7 +58,6 @@ public:
     void let_go_of_unseen();
     static constexpr std::uint64_t kUnseenFrames = 72;       // three seconds of redrawn frames at 24 fps
     static constexpr std::uint64_t kUnseenLargeFrames = 12;  // half a second
-    std::size_t large_texture_bytes() const;
 
     bool drawing() const override { return drawing_; }
     void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override;
@@ -79,6 +78,7 @@ public:
 
 private:
     struct Texture;
+    std::size_t large_texture_bytes() const;  // an eighth of the canvas in the window, in texture bytes
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
     SDL_Texture* upload(const media::Pixels& px, const std::string& path);
     void take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path);  // replaces its texture
