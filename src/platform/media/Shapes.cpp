@@ -44,9 +44,12 @@ rt::SpritePtr rounded_rect_sprite(int w, int h, int r) {
                 continue;
             }
             if (cy == py) middle = y;
+            const float dy = py - cy;
             for (int x = 0; x < w; ++x) {
                 float px = x + 0.5f, cx = std::clamp(px, float(r), float(w - r));
-                float d = std::hypot(px - cx, py - cy);
+                // Between the corners only the distance up or down counts: hypot(0, y) is |y|, exactly.
+                const float dx = px - cx;
+                const float d = dx == 0 ? std::fabs(dy) : std::hypot(dx, dy);
                 row[x] = white(r > 0 ? r - d + 0.5f : 1.0f);
             }
         }
