@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -140,18 +141,28 @@ bool read_picture(PngReader& r, Pixels& pixels, const std::atomic<bool>* stop) {
     return true;
 }
 
+// Reads rows 0 to `end` (not included) of an opened, non-interlaced PNG, handing each to `take` as
+// r.width 0xAARRGGBB words, and the rest of the file when `end` is its height, so that damage anywhere
+// is found. False when it cannot (`error` says why) or when `stop` turned true.
+bool read_rows(PngReader& r, int end, const std::atomic<bool>* stop,
+               const std::function<void(int y, const std::uint32_t* row)>& take) {
+    // Made before the jump point, so that a damaged file jumping back leaves nothing half-built.
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(r.width));
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    for (int y = 0; y < end; ++y) {
+        if (stop_asked(stop)) return false;
+        png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        take(y, row.data());
+    }
+    if (end == r.height) png_read_end(r.png, nullptr);
+    return true;
+}
+
 // The first of two reads of a file: the box of its pixels that are not fully transparent, found row by
 // row with no picture held. False when the file cannot be read (`error` says why) or `stop` turned true.
 bool scan_bounds(PngReader& r, Box& box, const std::atomic<bool>* stop) {
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(r.width));
     BoundsScan scan(r.width);
-    if (setjmp(png_jmpbuf(r.png))) return false;
-    for (int y = 0; y < r.height; ++y) {
-        if (stop_asked(stop)) return false;
-        png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-        scan.add_row(row.data());
-    }
-    png_read_end(r.png, nullptr);
+    if (!read_rows(r, r.height, stop, [&](int, const std::uint32_t* row) { scan.add_row(row); })) return false;
     box = scan.box();
     return true;
 }
@@ -160,15 +171,9 @@ bool scan_bounds(PngReader& r, Box& box, const std::atomic<bool>* stop) {
 // already went through the rest of the file, else on to its end (a damaged file fails as it would
 // read whole).
 bool read_box(PngReader& r, Box box, RowResampler& scaled, bool to_the_end, const std::atomic<bool>* stop) {
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(r.width));
-    if (setjmp(png_jmpbuf(r.png))) return false;
-    for (int y = 0, end = to_the_end ? r.height : box.y + box.h; y < end; ++y) {
-        if (stop_asked(stop)) return false;
-        png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-        if (y >= box.y && y < box.y + box.h) scaled.add_row(row.data() + box.x);
-    }
-    if (to_the_end) png_read_end(r.png, nullptr);
-    return true;
+    return read_rows(r, to_the_end ? r.height : box.y + box.h, stop, [&](int y, const std::uint32_t* row) {
+        if (y >= box.y && y < box.y + box.h) scaled.add_row(row + box.x);
+    });
 }
 
 // The trims that first reads found, by file, each with the file's mark (see HalfArt.h): art decoded
@@ -334,7 +339,6 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     // jumping back leaves nothing half-built behind.
     PngReader r;
     Pixels pixels;
-    std::vector<std::uint32_t> row;
     std::optional<RowShrinker> shrink;
     auto fail = [&] {
         rt::log("resources: cannot decode sprite " + path + ": " + r.error);
@@ -353,17 +357,8 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     const int k = whole_shrink(at.scale);
     const bool sized = drawn_at_other_size(w, h, at);
     const int kd = sized ? std::min(w / std::max(1, at.draw_w), h / std::max(1, at.draw_h)) : 0;
-    // Feeds every row of the file into `shrink`; false when the decode was asked to stop.
-    auto read_rows_shrunk = [&] {
-        row.resize(static_cast<std::size_t>(w));
-        for (int y = 0; y < h; ++y) {
-            if (stop_asked(stop)) return false;
-            png_read_row(r.png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-            shrink->add_row(row.data());
-        }
-        png_read_end(r.png, nullptr);
-        return true;
-    };
+    // Feeds every row of the file into `shrink`; false when it cannot be read or the decode was asked to stop.
+    auto read_rows_shrunk = [&] { return read_rows(r, h, stop, [&](int, const std::uint32_t* row) { shrink->add_row(row); }); };
     if (k == 2 && !sized) {
         // At half the art's size the art build's half-size copy holds exactly the pixels the shrink
         // below would make, at a quarter of the decoding.
@@ -376,7 +371,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         // Drawn at half its size or less: shrunk by the whole factor as the rows arrive, then scaled
         // the rest of the way, so neither the full picture nor a full-height scaling buffer is held.
         shrink.emplace(w, h, kd);
-        if (!read_rows_shrunk()) return nullptr;
+        if (!read_rows_shrunk()) return stop_asked(stop) ? nullptr : fail();
         SpriteImage img = prepare_image(shrink->take(), DecodeSize{at.scale * kd, at.draw_w, at.draw_h});
         // Each pixel of the shrunk picture stands for kd x kd of the file's.
         img.trim = {img.trim.x * kd, img.trim.y * kd, std::min(img.trim.w * kd, w - img.trim.x * kd),
@@ -387,7 +382,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     if (!r.interlaced && k > 0 && !sized) {
         // Shrunk as the rows arrive: the full-size picture is never held.
         shrink.emplace(w, h, k);
-        if (!read_rows_shrunk()) return nullptr;
+        if (!read_rows_shrunk()) return stop_asked(stop) ? nullptr : fail();
         return made(finish_shrunk(shrink->take(), k, w, h), file);
     }
     // Scaled, other than by a whole factor, from the trimmed part: a large picture is read twice
