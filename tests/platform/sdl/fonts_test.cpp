@@ -47,13 +47,25 @@ TEST(Fonts, EverySizeMeasuresAsItsOwnWhateverWasAskedBefore) {
 
 namespace {
 std::filesystem::path font_file(const char* name) { return std::filesystem::path(DM_TEST_RESOURCES) / "Fonts" / name; }
+
+// SDL and its fonts started, and a software renderer over a picture of its own to make text with.
+struct TextTarget {
+    testing_support::HeadlessGame game;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    explicit TextTarget(int side)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~TextTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
 }  // namespace
 
 TEST(Fonts, TextPicturesNotDrawnLatelyGoOnceTheyHoldTooMuch) {
-    testing_support::HeadlessGame game;  // SDL and its fonts started
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    TextTarget target(64);
+    SDL_Renderer* r = target.renderer;
     ASSERT_NE(r, nullptr);
     {
         sdl::Fonts fonts(font_file("Andika-Regular.ttf"), font_file("Andika-Bold.ttf"));
@@ -73,16 +85,12 @@ TEST(Fonts, TextPicturesNotDrawnLatelyGoOnceTheyHoldTooMuch) {
         EXPECT_EQ(fonts.text_bytes(), recent_bytes) << "only the text drawn in the last frames stays";
         EXPECT_EQ(fonts.text(r, "Still on the screen", 40, false, 10), recent) << "kept, not made again";
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
 }
 
 // A line of a long text scrolled out of its view makes no picture; one that shows even in part does.
 TEST(Fonts, OnlyLinesInsideTheClipMakePictures) {
-    testing_support::HeadlessGame game;  // SDL and its fonts started
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    TextTarget target(400);
+    SDL_Renderer* r = target.renderer;
     ASSERT_NE(r, nullptr);
     {
         sdl::Fonts fonts(font_file("Andika-Regular.ttf"), font_file("Andika-Bold.ttf"));
@@ -109,6 +117,4 @@ TEST(Fonts, OnlyLinesInsideTheClipMakePictures) {
             painter.pop_clip();
         }
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
 }
