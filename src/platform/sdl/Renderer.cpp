@@ -142,14 +142,14 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
     // Loaded before this backend, released after upload, or made for another window size: decode
     // again. A picture that failed to decode is not tried again.
     if (redecodable && (!data || data->released || (img && std::fabs(img->scale - scale_) > 0.006f)))
-        img = refetch_(sprite, size);
+        img = picture_again(sprite, size);
     auto fresh = std::make_shared<Texture>();
     fresh->owner = life_;
     fresh->owner_id = life_.get();
     fresh->generation = generation_;
     fresh->bytes_in_use = bytes_in_use_;
     fresh->drawn = drawn_frames_;
-    take_picture(*fresh, img, sprite.path);
+    take_picture(*fresh, img, sprite);
     if (data && data->restart) {
         fresh->data = sprite.pixels;
         remakeable_.push_back(fresh);
@@ -159,7 +159,16 @@ Renderer::Texture* Renderer::texture_for(const rt::Sprite& sprite, rt::Rect dst)
     return fresh.get();
 }
 
-void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path) {
+media::SpriteImagePtr Renderer::picture_again(const rt::Sprite& sprite, media::DecodeSize size) {
+    auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
+    if (!data || data->from_file) return refetch_(sprite, size);
+    if (data->released) media::decode_again(*data);
+    media::SpriteImagePtr img = media::resolve_sprite(sprite);
+    media::release_pixels(sprite);
+    return img;
+}
+
+void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const rt::Sprite& sprite) {
     if (t.tex) SDL_DestroyTexture(t.tex);
     *bytes_in_use_ -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
     t.bytes -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
@@ -169,8 +178,11 @@ void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const 
     t.h = img->pixels.height;
     t.trim = img->trim;
     t.opaque = img->opaque;
-    t.reduced = t.w + 1.5f < img->trim.w * scale_ || t.h + 1.5f < img->trim.h * scale_;
-    t.tex = upload(img->pixels, path);
+    // A picture made in code has its one size: nothing sharper can be made of it for a larger window.
+    auto* data = static_cast<const media::SpriteData*>(sprite.pixels.get());
+    const bool from_file = !data || data->from_file;
+    t.reduced = from_file && (t.w + 1.5f < img->trim.w * scale_ || t.h + 1.5f < img->trim.h * scale_);
+    t.tex = upload(img->pixels, sprite.path);
     if (t.tex) t.bytes += img->pixels.argb.size() * 4;
 }
 
@@ -212,8 +224,9 @@ void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
     // Made small for its first draw and now drawn larger (a sparkle that grows): made again at the
     // window's scale, once, rather than blurred up from the small one.
     if (t->reduced && (f.w > t->w + 1.5f || f.h > t->h + 1.5f)) {
-        take_picture(*t, refetch_(sprite, {scale_}), sprite.path);
         t->reduced = false;
+        // Kept as it is, drawn larger, when the file cannot be read again.
+        if (media::SpriteImagePtr img = picture_again(sprite, {scale_}); img && !img->pixels.empty()) take_picture(*t, img, sprite);
         if (!t->tex) return;
         float top2 = dst.y + dst.h - t->trim.y * sy;
         f = to_sdl({dst.x + t->trim.x * sx, top2 - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy});
@@ -261,21 +274,15 @@ void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
 
 SDL_Texture* Renderer::sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    auto* data = static_cast<media::SpriteData*>(sprite.pixels.get());
-    if (data && !data->from_file) {
-        // Made in code: scaled from its pixels, made again for it if they went.
-        if (data->released) media::decode_again(*data);
-        media::SpriteImagePtr src = media::resolve_sprite(sprite);
-        if (!src || src->pixels.empty()) return nullptr;
-        const media::Pixels& px = src->pixels;
-        SDL_Texture* tex = upload(media::resample(px, {0, 0, px.width, px.height}, w, h), sprite.path);
-        media::release_pixels(sprite);
-        return tex;
-    }
     media::SpriteImagePtr img =
-        refetch_(sprite, {scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
-    if (!img || img->pixels.width != w || img->pixels.height != h) return nullptr;
-    return upload(img->pixels, sprite.path);
+        picture_again(sprite, {scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
+    if (!img || img->pixels.empty()) return nullptr;
+    const media::Pixels& px = img->pixels;
+    if (px.width == w && px.height == h) return upload(px, sprite.path);
+    // Made in code, at its one size: scaled from its pixels.
+    auto* data = static_cast<const media::SpriteData*>(sprite.pixels.get());
+    if (data && !data->from_file) return upload(media::resample(px, {0, 0, px.width, px.height}, w, h), sprite.path);
+    return nullptr;
 }
 
 void Renderer::copy_plain(const rt::Sprite& sprite, rt::Rect dst) {

@@ -81,7 +81,11 @@ private:
     std::size_t large_texture_bytes() const;  // an eighth of the canvas in the window, in texture bytes
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
     SDL_Texture* upload(const media::Pixels& px, const std::string& path);
-    void take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path);  // replaces its texture
+    // The sprite's picture made anew at `size`, the one way every texture is made again: decoded
+    // again from its file, or made again by the code that made it (which has its one size). nullptr
+    // when it cannot be.
+    media::SpriteImagePtr picture_again(const rt::Sprite& sprite, media::DecodeSize size);
+    void take_picture(Texture& t, const media::SpriteImagePtr& img, const rt::Sprite& sprite);  // replaces its texture
     SDL_Texture* sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h);
     void settle_canvas_for(const SDL_FRect* opaque_cover);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
