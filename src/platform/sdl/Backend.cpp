@@ -240,15 +240,18 @@ void Backend::resize(int width, int height) {
     impl_->update_size();
 }
 
-void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items) {
+void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items, bool to_window) {
     Impl& m = *impl_;
-    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderTarget(m.renderer, to_window ? nullptr : m.frame);
     m.painter->draw_over(true);
     for (auto& [sprite, r] : items)
         if (sprite) m.painter->copy_plain(*sprite, r);
     m.painter->draw_over(false);
-    SDL_RenderFlush(m.renderer);
+    if (to_window) SDL_RenderPresent(m.renderer);
+    else SDL_RenderFlush(m.renderer);
 }
+
+std::vector<std::pair<int, int>> Backend::texture_sizes(const rt::Sprite& sprite) const { return impl_->painter->texture_sizes(sprite); }
 
 void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
     Impl& m = *impl_;

@@ -48,8 +48,11 @@ public:
     // Resizes the window (as a player dragging its border would), in screen coordinates.
     void resize(int width, int height);
     // For benchmarks: the sprites' own textures copied straight into the frame, one plain copy each
-    // (screen pixels, y up), with no scene around them: the floor under a drawn frame.
-    void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items);
+    // (screen pixels, y up), with no scene around them: the floor under a drawn frame. With
+    // `to_window`, copied into the window itself and presented, as a bare program draws.
+    void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items, bool to_window = false);
+    // For benchmarks: the sizes of the textures made of a sprite.
+    std::vector<std::pair<int, int>> texture_sizes(const rt::Sprite& sprite) const;
     // For benchmarks: sprites are still being decoded; the decoded size of the textures alive, bytes.
     bool decoding() const;
     std::size_t texture_bytes() const;

@@ -294,6 +294,15 @@ void Renderer::copy_plain(const rt::Sprite& sprite, rt::Rect dst) {
     SDL_RenderCopy(r_, t->tex, nullptr, &d);
 }
 
+std::vector<std::pair<int, int>> Renderer::texture_sizes(const rt::Sprite& sprite) const {
+    auto* t = static_cast<const Texture*>(sprite.texture.get());
+    std::vector<std::pair<int, int>> sizes;
+    if (!t || t->owner_id != life_.get()) return sizes;
+    if (t->tex) sizes.emplace_back(t->w, t->h);
+    if (t->sized) sizes.emplace_back(t->sized_w, t->sized_h);
+    return sizes;
+}
+
 void Renderer::fill_rect(rt::Rect dst, rt::Color c) {
     if (!drawing_ || c.a <= 0) return;
     bool opaque = channel(c.a) == 255;

@@ -35,6 +35,9 @@ public:
 
     // The sprite's texture copied into `dst` as it is, for measuring the floor under drawing.
     void copy_plain(const rt::Sprite& sprite, rt::Rect dst);
+    // For benchmarks: the sizes of the sprite's textures made by this renderer (none, one, or two
+    // with one made for the size it is drawn at).
+    std::vector<std::pair<int, int>> texture_sizes(const rt::Sprite& sprite) const;
 
     // Starts decoding, on the decoding threads, every sprite the scene is about to draw, at the size
     // it is drawn at; the frame then waits only for the slowest one.
