@@ -225,7 +225,8 @@ struct Game {
         engine = std::make_unique<rt::Engine>(rt::EngineOptions{.resources = DM_BENCH_RESOURCES, .fixed_step = o.fixed});
         engine->set_target_fps(24);
         engine->add_tick_hook([p = prefs.get()](double now) { p->tick(now); });
-        backend = std::make_unique<sdl::Backend>(*engine, sdl::BackendOptions{!o.window, w, h, "bench"});
+        backend = std::make_unique<sdl::Backend>(
+            *engine, sdl::BackendOptions{.headless = !o.window, .width = w, .height = h, .title = "bench", .hold_for_art = o.window});
         if (o.ads) {
             network = std::make_unique<adsdk::SimulatedNetwork>(*engine, adsdk::NetworkOptions{});
             adsdk::install(network.get());
@@ -746,10 +747,17 @@ void window_tour() {
                 g.engine->load_scene_now(0);
                 frames.push_back(ms_since(t0));  // the first frame's wait starts with the scene
                 auto next = Clock::now();
+                std::ofstream trace(std::getenv("DM_BENCH_SLOW") ? std::getenv("DM_BENCH_SLOW") : "/dev/null", std::ios::app);
                 while (!g.engine->quitting() && frames.size() < 20000) {
                     auto start = Clock::now();
+                    bool was_held = g.engine->holding();
+                    auto drawn = g.backend->frames_drawn();
                     g.engine->step();
                     frames.push_back(ms_since(start));
+                    if (frames.back() > 1000.0 / 24)
+                        trace << size_name(w, h) << " frame " << g.engine->frame_count() << " " << g.engine->active_scene_name() << " "
+                              << frames.back() << " ms" << (was_held ? " (was held)" : "") << (g.engine->holding() ? " (holds)" : "")
+                              << (g.backend->frames_drawn() > drawn ? " drawn" : "") << "\n";
                     next += std::chrono::microseconds(41667);
                     if (next > Clock::now()) std::this_thread::sleep_until(next);
                     else next = Clock::now();

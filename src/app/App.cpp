@@ -94,7 +94,10 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
             engine.add_shutdown_hook([&prefs] { prefs.save(); });
             std::unique_ptr<sdl::Backend> backend;
             try {
-                backend = std::make_unique<sdl::Backend>(engine, sdl::BackendOptions{o.headless, o.width, o.height, device::product_name()});
+                // In a window the game keeps its pace while art decodes; headless, every frame is drawn in its step.
+                backend = std::make_unique<sdl::Backend>(
+                    engine, sdl::BackendOptions{.headless = o.headless, .width = o.width, .height = o.height,
+                                                .title = device::product_name(), .hold_for_art = !o.headless});
             } catch (const std::exception& e) {
                 rt::log(std::string("app: ") + e.what());
                 code = 1;

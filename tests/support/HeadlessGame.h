@@ -39,6 +39,8 @@ struct HeadlessOptions {
 #endif
     int fps = 24;
     bool load_first_scene = true;        // load scene 0 at once
+    bool hold_for_art = false;           // frames wait for their art across steps (see BackendOptions)
+    int decode_threads = media::WorkQueue::kOnePerCore;
 };
 
 class HeadlessGame {
@@ -57,8 +59,9 @@ public:
         engine_->set_target_fps(options.fps);
         engine_->add_tick_hook([p = prefs_.get()](double now) { p->tick(now); });
         engine_->add_shutdown_hook([p = prefs_.get()] { p->save(); });
-        backend_ = std::make_unique<sdl::Backend>(*engine_,
-                                                  sdl::BackendOptions{true, options.width, options.height, "test"});
+        backend_ = std::make_unique<sdl::Backend>(
+            *engine_, sdl::BackendOptions{.headless = true, .width = options.width, .height = options.height, .title = "test",
+                                          .hold_for_art = options.hold_for_art, .decode_threads = options.decode_threads});
         if (!scenes.empty()) {
             engine_->set_build_list(std::move(scenes));
             if (options.load_first_scene) engine_->load_scene_now(0);

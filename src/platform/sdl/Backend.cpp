@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -78,7 +79,7 @@ struct Backend::Impl {
     std::unique_ptr<Renderer> painter;
     std::unique_ptr<Mixer> mixer;              // the sound device; none headless
     std::unique_ptr<media::SilentAudio> silent;  // headless: sources play in frame time, unheard
-    PngDecoder decoder;
+    PngDecoder decoder{options.decode_threads};
     ui::InputFeed feed;
     std::function<void(rt::Engine&, ui::InputFeed&)> source;
     ui::PointerDispatcher dispatcher;
@@ -91,6 +92,16 @@ struct Backend::Impl {
 
     Impl(rt::Engine& e, BackendOptions o) : engine(e), options(std::move(o)) {}
 
+    // Decoding on this thread, where there are no decoding threads, in what is left of the frame's
+    // period (a part of it, so the frame's own work and the wait keep theirs).
+    void decode_between_frames() {
+        using namespace std::chrono;
+        const double period = 1.0 / std::max(1, engine.target_fps());
+        const double used = duration<double>(steady_clock::now().time_since_epoch()).count() - engine.step_started();
+        const double left = 0.6 * period - used;
+        decoder.work_between_frames(duration_cast<steady_clock::duration>(duration<double>(std::max(left, 0.002))));
+    }
+
     void update_size() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -99,7 +110,10 @@ struct Backend::Impl {
         if (frame) SDL_DestroyTexture(frame);
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
-        if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy
+        if (frame) {
+            SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy,
+            set_scale_mode(frame, SDL_ScaleModeNearest);         // pixel for pixel
+        }
         frame_w = w;
         frame_h = h;
         engine.screen() = rt::Screen{w, h};
@@ -302,6 +316,35 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
 
 void Backend::dispatch_ui(rt::Engine& engine) { impl_->dispatcher.dispatch(engine); }
 
+bool Backend::ready_to_draw(rt::Engine& engine) {
+    Impl& m = *impl_;
+    if (!m.options.hold_for_art || !m.frame || !(engine.dirty() || m.force)) return true;
+    return m.painter->sprites_ready(engine);
+}
+
+void Backend::hold(rt::Engine& engine) {
+    Impl& m = *impl_;
+    // The window stays alive: it can be closed, exposed or resized; taps on the held picture go.
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) engine.quit();
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            m.update_size();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) m.need_present = true;
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            m.painter->forget_letterbox();
+            m.force = true;
+        }
+    }
+    if (m.need_present && m.frame) {
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        m.compose(engine, media::platform_views_shown(engine));
+        SDL_RenderPresent(m.renderer);
+        m.need_present = false;
+    }
+    m.decode_between_frames();
+}
+
 void Backend::draw(rt::Engine& engine) {
     Impl& m = *impl_;
     m.drawing = (engine.dirty() || m.force) && m.frame;
@@ -349,6 +392,7 @@ void Backend::present(rt::Engine& engine) {
         m.decoder.start_unwanted();
     }
     if (drew) m.painter->let_go_of_unseen();
+    m.decode_between_frames();
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
         m.trim_pending = false;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/media/WorkQueue.h"
 
 namespace ui {
 class InputFeed;
@@ -24,6 +25,12 @@ struct BackendOptions {
     bool headless = false;
     int width = 540, height = 960;   // window size in screen coordinates
     std::string title = "Doll Makeover";
+    // A frame whose art is still being decoded is held back (the window shows the last one) rather
+    // than waited for: the game's pace in a real window. Off, every frame is drawn in its own step,
+    // however long its decodes take: what tests and scripts count on.
+    bool hold_for_art = false;
+    // Decoding threads (WorkQueue's count); 0: none, the frame loop decodes between frames.
+    int decode_threads = media::WorkQueue::kOnePerCore;
 };
 
 class Backend : public rt::FrameBackend {
@@ -59,6 +66,8 @@ public:
 
     void poll_input(rt::Engine&, rt::Input&) override;
     void dispatch_ui(rt::Engine&) override;
+    bool ready_to_draw(rt::Engine&) override;
+    void hold(rt::Engine&) override;
     void draw(rt::Engine&) override;
     void end_draw(rt::Engine&) override;
     void present(rt::Engine&) override;

@@ -4,8 +4,12 @@
 
 namespace sdl {
 
-PngDecoder::PngDecoder()
-    : queue_(std::make_shared<media::WorkQueue>()), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
+PngDecoder::PngDecoder(int threads)
+    : queue_(std::make_shared<media::WorkQueue>(threads)), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
+
+bool PngDecoder::work_between_frames(std::chrono::steady_clock::duration budget) {
+    return queue_ && queue_->threads() == 0 && queue_->run_for(budget) > 0;
+}
 
 media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
                                              const std::atomic<bool>* stop) {

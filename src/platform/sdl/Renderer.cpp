@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -42,14 +43,15 @@ struct Renderer::Texture {
 namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
-// Asks for every sprite a scene draw would draw, with its size, and draws nothing.
+// Hands every sprite a scene draw would draw, with its size, to `each`, and draws nothing.
 class Wanting : public media::Graphics {
 public:
-    explicit Wanting(media::Graphics& real) : real_(real) {}
+    using Each = std::function<void(const rt::Sprite&, media::DecodeSize)>;
+    Wanting(media::Graphics& real, Each each) : real_(real), each_(std::move(each)) {}
     bool drawing() const override { return true; }
     void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override {
         if (tint.a > 0 && dst.w > 0 && dst.h > 0)
-            media::want(sprite, {0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
+            each_(sprite, {0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
     }
     void fill_rect(rt::Rect, rt::Color) override {}
     void push_clip(rt::Rect) override {}
@@ -60,6 +62,7 @@ public:
 
 private:
     media::Graphics& real_;
+    Each each_;
 };
 }  // namespace
 
@@ -91,8 +94,30 @@ void Renderer::set_scale(float scale) {
 }
 
 void Renderer::want_sprites(const rt::Engine& engine) {
-    Wanting wanting(*this);
+    Wanting wanting(*this, [](const rt::Sprite& sprite, media::DecodeSize size) { media::want(sprite, size); });
     media::draw_scene(engine, wanting);
+}
+
+bool Renderer::sprites_ready(const rt::Engine& engine) {
+    bool ready = true;
+    Wanting wanting(*this, [&](const rt::Sprite& sprite, media::DecodeSize size) {
+        media::want(sprite, size);
+        ready = ready && ready_to_draw(sprite);
+    });
+    media::draw_scene(engine, wanting);
+    return ready;
+}
+
+bool Renderer::ready_to_draw(const rt::Sprite& sprite) const {
+    auto* t = static_cast<const Texture*>(sprite.texture.get());
+    auto* data = static_cast<const media::SpriteData*>(sprite.pixels.get());
+    // Made in code (at once), or read before this backend (read again at once, a rare case).
+    if (!data || !data->from_file) return true;
+    bool mine = t && t->owner_id == life_.get() && !t->owner.expired();
+    if (mine && !t->let_go && t->generation == generation_) return true;
+    // Its decode under way: ready once done. (Released for another window size: decoded again at once.)
+    if (!data->image.valid()) return data->released || !data->start;
+    return data->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Renderer::begin_canvas(rt::Rect canvas, rt::Color under) {
@@ -233,16 +258,17 @@ void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
     }
     // An opaque picture drawn untinted is a plain copy: no blending, and it hides what is under it.
     bool plain = t->opaque && channel(tint.a) == 255;
-    auto prepare = [&](SDL_Texture* tex) {
+    auto prepare = [&](SDL_Texture* tex, SDL_ScaleMode mode) {
         SDL_SetTextureColorMod(tex, channel(tint.r), channel(tint.g), channel(tint.b));
         SDL_SetTextureAlphaMod(tex, channel(tint.a));
         SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        set_scale_mode(tex, mode);
     };
     auto copy = [&](SDL_Texture* tex, int w, int h) {
         SDL_Rect d{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)), w, h};
         SDL_FRect cover{float(d.x), float(d.y), float(w), float(h)};
         settle_canvas_for(plain && clips_.size() <= 1 ? &cover : nullptr);
-        prepare(tex);
+        prepare(tex, SDL_ScaleModeNearest);  // pixel for pixel: the same picture, a quarter of the sampling
         SDL_RenderCopy(r_, tex, nullptr, &d);
     };
     if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return copy(t->tex, t->w, t->h);
@@ -268,8 +294,13 @@ void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
         }
     }
     settle_canvas_for(nullptr);
-    prepare(t->tex);
+    prepare(t->tex, SDL_ScaleModeLinear);
     SDL_RenderCopyF(r_, t->tex, nullptr, &f);
+}
+
+void set_scale_mode(SDL_Texture* tex, SDL_ScaleMode mode) {
+    SDL_ScaleMode now{};
+    if (SDL_GetTextureScaleMode(tex, &now) != 0 || now != mode) SDL_SetTextureScaleMode(tex, mode);
 }
 
 SDL_Texture* Renderer::sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h) {
@@ -291,6 +322,7 @@ void Renderer::copy_plain(const rt::Sprite& sprite, rt::Rect dst) {
     SDL_FRect f = to_sdl(dst);
     SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), t->w, t->h};
     SDL_SetTextureBlendMode(t->tex, t->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    set_scale_mode(t->tex, SDL_ScaleModeNearest);  // as a bare program's textures (SDL's default)
     SDL_RenderCopy(r_, t->tex, nullptr, &d);
 }
 
@@ -366,6 +398,7 @@ void Renderer::draw_letterbox(rt::Rect canvas, int screen_w, rt::Color flat) {
     SDL_RenderSetClipRect(r_, nullptr);
     for (const SDL_Rect& b : bars) {
         if (bars_.tex) {
+            set_scale_mode(bars_.tex, SDL_ScaleModeNearest);
             SDL_RenderCopy(r_, bars_.tex, &b, &b);
         } else {
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
@@ -402,6 +435,7 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Tex
         const rt::Sprite& s = *backdrop_;
         SDL_SetTextureColorMod(t->tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(t->tex, 255);
+        set_scale_mode(t->tex, SDL_ScaleModeLinear);
         // One copy of the backdrop over `full`, mirrored or not, its trimmed part where it belongs.
         auto copy = [&](rt::Rect full, bool flip_x, bool flip_y) {
             float sx = full.w / s.width, sy = full.h / s.height;
@@ -459,6 +493,7 @@ void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_
     SDL_SetTextureColorMod(t->texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(t->texture, channel(c.a));
     SDL_Rect d{static_cast<int>(std::lround(top_left.x)), static_cast<int>(std::lround(screen_h_ - top_left.y)), t->w, t->h};
+    set_scale_mode(t->texture, SDL_ScaleModeNearest);
     SDL_RenderCopy(r_, t->texture, nullptr, &d);
 }
 

@@ -19,6 +19,10 @@
 
 namespace sdl {
 
+// A texture's sampling set to `mode` unless it has it already: nearest for pixel-for-pixel copies,
+// linear for scaled ones.
+void set_scale_mode(SDL_Texture* tex, SDL_ScaleMode mode);
+
 class Renderer : public media::Graphics {
 public:
     // `refetch` decodes a sprite's file anew, now, at the size asked for.
@@ -42,6 +46,9 @@ public:
     // Starts decoding, on the decoding threads, every sprite the scene is about to draw, at the size
     // it is drawn at; the frame then waits only for the slowest one.
     void want_sprites(const rt::Engine& engine);
+    // The same, and whether every sprite the scene draws can be drawn now, without waiting for a
+    // decode.
+    bool sprites_ready(const rt::Engine& engine);
 
     // The canvas's own colour under the scene, filled only if the scene's first drawing does not
     // cover the whole canvas with an opaque sprite (a background). Call before drawing the scene,
@@ -81,6 +88,7 @@ public:
 
 private:
     struct Texture;
+    bool ready_to_draw(const rt::Sprite& sprite) const;
     std::size_t large_texture_bytes() const;  // an eighth of the canvas in the window, in texture bytes
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
     SDL_Texture* upload(const media::Pixels& px, const std::string& path);
