@@ -488,7 +488,7 @@ void redraws() {
             std::vector<double> frame, copies;
             for (int i = 0; i < 15; ++i) {
                 auto t0 = Clock::now();
-                g.engine->mark_dirty();
+                g.backend->force_redraw();  // painted whole
                 g.engine->step();
                 frame.push_back(ms_since(t0));
                 auto t1 = Clock::now();
@@ -527,7 +527,7 @@ void curtain_and_photo() {
         // frames): its first frames decode the curtain again.
         curtain->hide();
         for (std::uint64_t i = 0; i < sdl::Renderer::kUnseenFrames + 24; ++i) {
-            g.engine->mark_dirty();
+            g.backend->force_redraw();
             g.engine->step();
         }
         curtain->show();
@@ -715,7 +715,7 @@ void window_redraws() {
             std::vector<double> frame, copies;
             for (int i = 0; i < 15; ++i) {
                 auto t0 = Clock::now();
-                g.engine->mark_dirty();
+                g.backend->force_redraw();  // painted whole
                 g.engine->step();
                 frame.push_back(ms_since(t0));
                 auto t1 = Clock::now();

@@ -84,6 +84,7 @@ struct Backend::Impl {
     std::function<void(rt::Engine&, ui::InputFeed&)> source;
     ui::PointerDispatcher dispatcher;
     bool drawing = false;
+    Renderer::Painted painted;  // by the last drawn frame
     bool force = true;
     bool need_present = true;
     int frames_since_start_unwanted = 0;
@@ -137,6 +138,10 @@ struct Backend::Impl {
         painter->pop_clip();
         painter->draw_over(was_drawing);
     }
+
+    rt::Rect canvas() const { return engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight}); }
+    static rt::Color canvas_colour() { return {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1}; }
+    static rt::Color letterbox_colour() { return {kLetterbox.r / 255.0f, kLetterbox.g / 255.0f, kLetterbox.b / 255.0f, 1}; }
 
     rt::Vec2 to_screen(int x, int y) const {
         int ww = 1, wh = 1;
@@ -239,6 +244,8 @@ void Backend::set_input_source(std::function<void(rt::Engine&, ui::InputFeed&)> 
 bool Backend::software_renderer() const { return impl_->software; }
 bool Backend::audio_open() const { return impl_->mixer && impl_->mixer->open(); }
 std::uint64_t Backend::frames_drawn() const { return impl_->drawn; }
+bool Backend::painted_whole() const { return impl_->painted.full; }
+rt::Rect Backend::painted_region() const { return impl_->painted.region; }
 void Backend::force_redraw() { impl_->force = true; }
 bool Backend::decoding() const { return !impl_->decoder.idle() || impl_->decoder.any_unwanted(); }
 std::size_t Backend::texture_bytes() const { return impl_->painter->texture_bytes(); }
@@ -263,6 +270,7 @@ void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& 
     m.painter->draw_over(false);
     if (to_window) SDL_RenderPresent(m.renderer);
     else SDL_RenderFlush(m.renderer);
+    m.force = true;  // the frame holds these copies now: the next one is drawn whole
 }
 
 std::vector<std::pair<int, int>> Backend::texture_sizes(const rt::Sprite& sprite) const { return impl_->painter->texture_sizes(sprite); }
@@ -351,29 +359,41 @@ void Backend::draw(rt::Engine& engine) {
     m.painter->begin_frame(false, m.frame_h, engine.frame_count());
     if (!m.drawing) return;
     engine.clear_dirty();
+    const bool full = m.force;
     m.force = false;
     ++m.drawn;
-    m.painter->want_sprites(engine);  // every sprite of the frame decodes at once, on the decoding threads
+    m.painter->record_scene(engine);  // every sprite of the frame decodes at once, on the decoding threads
     SDL_SetRenderTarget(m.renderer, m.frame);
     m.painter->begin_frame(true, m.frame_h, engine.frame_count());
-    rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
-    m.painter->begin_canvas(canvas, {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1});
-    m.painter->push_clip(canvas);
-    media::draw_scene(engine, *m.painter);
-    m.painter->settle_canvas();
-    m.painter->pop_clip();
+    // Only what changed since the last frame is drawn again, into the frame that keeps the rest.
+    m.painted = m.painter->paint_recorded(m.canvas(), m.canvas_colour(), full);
     // Everything outside the canvas is the letterbox's, drawn in this one place after the scene (which
     // names the background the bars show); nothing else of the window is cleared.
-    m.painter->draw_letterbox(canvas, m.frame_w, {kLetterbox.r / 255.0f, kLetterbox.g / 255.0f, kLetterbox.b / 255.0f, 1});
+    if (m.painted.full) m.painter->draw_letterbox(m.canvas(), m.frame_w, m.letterbox_colour());
     SDL_RenderFlush(m.renderer);
-    // The immediate drawing pass follows on the same frame, over the whole window.
+    // The immediate drawing pass follows on the same frame, over the whole window (over the region
+    // drawn again, when only a region was).
 }
 
-void Backend::end_draw(rt::Engine&) {}
+void Backend::end_draw(rt::Engine&) {
+    Impl& m = *impl_;
+    if (!m.drawing) return;
+    // The immediate pass drew otherwise than in the last frame, outside the region drawn again too:
+    // the frame is drawn whole.
+    if (m.painter->immediate_changed()) {
+        m.painter->repaint_all(m.canvas(), m.canvas_colour());
+        m.painter->draw_letterbox(m.canvas(), m.frame_w, m.letterbox_colour());
+        m.painter->replay_immediate();
+        m.painted = {.full = true};
+    }
+    m.painter->end_frame();
+    SDL_RenderFlush(m.renderer);
+}
 
 void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
     bool drew = m.drawing;
+    // Presented whenever the game asked for a frame: the adverts over it may have changed.
     if ((m.drawing || m.need_present) && m.frame) {
         // Pictures of the game's screen (the frame) leave the adverts out; only the window has them.
         SDL_SetRenderTarget(m.renderer, nullptr);

@@ -51,6 +51,10 @@ public:
     bool software_renderer() const;
     bool audio_open() const;
     std::uint64_t frames_drawn() const;  // frames actually redrawn
+    // What the last drawn frame painted again: all of it, or a region (screen pixels, y up; empty
+    // when nothing had changed).
+    bool painted_whole() const;
+    rt::Rect painted_region() const;
     void force_redraw();                 // the next frame is drawn even if nothing changed
     // Resizes the window (as a player dragging its border would), in screen coordinates.
     void resize(int width, int height);

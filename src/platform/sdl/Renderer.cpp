@@ -9,6 +9,12 @@
 
 namespace sdl {
 namespace {
+// The trimmed part of a sprite drawn into `dst`, placed where it sits in the full sprite.
+rt::Rect trimmed_part(const rt::Sprite& sprite, rt::Rect dst, const media::Box& trim) {
+    float sx = dst.w / sprite.width, sy = dst.h / sprite.height;
+    float top = dst.y + dst.h - trim.y * sy;
+    return {dst.x + trim.x * sx, top - trim.h * sy, trim.w * sx, trim.h * sy};
+}
 constexpr float kLetterboxVeil = 0.25f;  // how much of the plain bar colour lies over the mirrored backdrop
 }  // namespace
 
@@ -118,6 +124,215 @@ bool Renderer::ready_to_draw(const rt::Sprite& sprite) const {
     // Its decode under way: ready once done. (Released for another window size: decoded again at once.)
     if (!data->image.valid()) return data->released || !data->start;
     return data->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Records every drawing call of a scene draw (and starts decoding what it draws), drawing nothing.
+class Renderer::Recorder : public media::Graphics {
+public:
+    Recorder(Renderer& real, std::vector<Op>& ops) : real_(real), ops_(ops) {}
+    bool drawing() const override { return true; }
+    void draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) override {
+        if (tint.a > 0 && dst.w > 0 && dst.h > 0)
+            media::want(sprite, {0, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
+        ops_.push_back({.kind = Op::Kind::Sprite, .sprite = &sprite, .key = sprite.path, .w = sprite.width, .h = sprite.height,
+                        .rect = dst, .color = tint, .clip = clip()});
+    }
+    void fill_rect(rt::Rect dst, rt::Color c) override {
+        ops_.push_back({.kind = Op::Kind::Fill, .rect = dst, .color = c, .clip = clip()});
+    }
+    void push_clip(rt::Rect r) override {
+        clips_.push_back(clips_.empty() ? r : media::intersect(clips_.back(), r));
+        ops_.push_back({.kind = Op::Kind::PushClip, .rect = r});
+    }
+    void pop_clip() override {
+        if (!clips_.empty()) clips_.pop_back();
+        ops_.push_back({.kind = Op::Kind::PopClip});
+    }
+    void set_backdrop(const rt::SpritePtr& sprite) override { ops_.push_back({.kind = Op::Kind::Backdrop, .backdrop = sprite}); }
+    media::FontMetrics font_metrics(int px, bool bold) override { return real_.font_metrics(px, bold); }
+    float text_width(std::string_view utf8, int px, bool bold) override { return real_.text_width(utf8, px, bold); }
+    void draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_left, rt::Color c) override {
+        ops_.push_back({.kind = Op::Kind::Text, .key = std::string(utf8), .w = px, .h = bold ? 1 : 0,
+                        .rect = {top_left.x, top_left.y, 0, 0}, .color = c, .clip = clip()});
+    }
+
+private:
+    std::optional<rt::Rect> clip() const { return clips_.empty() ? std::nullopt : std::optional<rt::Rect>(clips_.back()); }
+    Renderer& real_;
+    std::vector<Op>& ops_;
+    std::vector<rt::Rect> clips_;
+};
+
+namespace {
+rt::Rect unite(rt::Rect a, rt::Rect b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool empty(rt::Rect r) { return r.w <= 0 || r.h <= 0; }
+// Pixels beyond a drawing's rectangle that it may touch: rounding to whole pixels, and the blur of a
+// picture scaled while drawn.
+constexpr float kBleed = 2;
+}  // namespace
+
+void Renderer::record_scene(const rt::Engine& engine) {
+    ops_.clear();
+    Recorder recorder(*this, ops_);
+    media::draw_scene(engine, recorder);
+}
+
+void Renderer::replay(const std::vector<Op>& ops) {
+    for (const Op& op : ops) switch (op.kind) {
+            case Op::Kind::Sprite: draw_sprite(*op.sprite, op.rect, op.color); break;
+            case Op::Kind::Fill: fill_rect(op.rect, op.color); break;
+            case Op::Kind::Text: draw_text(op.key, op.w, op.h != 0, {op.rect.x, op.rect.y}, op.color); break;
+            case Op::Kind::PushClip: push_clip(op.rect); break;
+            case Op::Kind::PopClip: pop_clip(); break;
+            case Op::Kind::Backdrop: set_backdrop(op.backdrop); break;
+        }
+}
+
+std::optional<rt::Rect> Renderer::bounds(const Op& op) {
+    rt::Rect r{};
+    switch (op.kind) {
+        case Op::Kind::Sprite:
+        case Op::Kind::Fill: r = op.rect; break;
+        case Op::Kind::Text: {
+            // The line's height, and across the whole screen: measuring its width would set the
+            // font's size, which empties its glyph cache.
+            const float h = float(fonts_.height(op.w, op.h != 0));
+            r = {-1e6f, op.rect.y - h, 2e6f, h};
+            break;
+        }
+        default: return std::nullopt;
+    }
+    r = {r.x - kBleed, r.y - kBleed, r.w + 2 * kBleed, r.h + 2 * kBleed};
+    if (op.clip) r = media::intersect(r, *op.clip);
+    if (empty(r)) return std::nullopt;
+    return r;
+}
+
+// Where this frame's calls differ from the last frame's: the calls between their longest common
+// beginning and end, in both lists. nullopt when the letterbox's picture changed (all is drawn).
+std::optional<rt::Rect> Renderer::changed_region() {
+    const std::vector<Op>&a = last_ops_, &b = ops_;
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t head = 0, tail = 0;
+    while (head < n && a[head] == b[head]) ++head;
+    while (tail < n - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    std::optional<rt::Rect> box;
+    for (const std::vector<Op>* list : {&a, &b})
+        for (std::size_t i = head; i + tail < list->size(); ++i) {
+            const Op& op = (*list)[i];
+            if (op.kind == Op::Kind::Backdrop) return std::nullopt;
+            if (auto r = bounds(op)) box = box ? unite(*box, *r) : *r;
+        }
+    return box.value_or(rt::Rect{0, 0, 0, 0});
+}
+
+// A picture scaled while drawn, cut by the region's edge, would be sampled from other places than
+// when drawn whole: the region grows to hold each such picture it meets whole.
+rt::Rect Renderer::whole_scaled_copies(rt::Rect region) {
+    for (int round = 0; round < 8; ++round) {
+        bool grown = false;
+        for (const Op& op : ops_) {
+            if (op.kind != Op::Kind::Sprite || !drawn_scaled(*op.sprite, op.rect)) continue;
+            std::optional<rt::Rect> b = bounds(op);
+            if (!b || empty(media::intersect(*b, region))) continue;
+            rt::Rect grown_region = unite(region, *b);
+            if (grown_region == region) continue;
+            region = grown_region;
+            grown = true;
+        }
+        if (!grown) break;
+    }
+    return region;
+}
+
+bool Renderer::drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const {
+    auto* t = static_cast<const Texture*>(sprite.texture.get());
+    if (!t || t->owner_id != life_.get() || !t->tex || sprite.width <= 0 || sprite.height <= 0) return false;
+    SDL_FRect f = to_sdl(trimmed_part(sprite, dst, t->trim));
+    if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return false;
+    return !(t->sized && std::lround(f.w) == t->sized_w && std::lround(f.h) == t->sized_h);
+}
+
+void Renderer::paint_all(rt::Rect canvas, rt::Color under) {
+    begin_canvas(canvas, under);
+    push_clip(canvas);
+    replay(ops_);
+    settle_canvas();
+    pop_clip();
+}
+
+Renderer::Painted Renderer::paint_recorded(rt::Rect canvas, rt::Color under, bool full) {
+    partial_ = false;
+    std::optional<rt::Rect> region = full ? std::nullopt : changed_region();
+    Painted painted;
+    // Every call first makes or counts its textures, so that all the calls of a frame draw the same
+    // picture of a sprite (a sparkle's picture made again for its larger size serves all the sparkles).
+    pass_ = Pass::Settle;
+    remade_.clear();
+    push_clip(canvas);
+    replay(ops_);
+    pop_clip();
+    if (!region) {
+        pass_ = Pass::Blit;
+        paint_all(canvas, under);
+        painted.full = true;
+    } else {
+        // A picture made anew adds every place it shows to the region.
+        // Every place a remade picture shows changes (one picture serves all the sparkles).
+        for (const Op& op : ops_)
+            if (op.kind == Op::Kind::Sprite && std::find(remade_.begin(), remade_.end(), op.sprite) != remade_.end())
+                if (auto b = bounds(op)) region = empty(*region) ? *b : unite(*region, *b);
+        remade_.clear();
+        painted.region = empty(*region) ? rt::Rect{0, 0, 0, 0} : media::intersect(*region, canvas);
+        if (!empty(painted.region)) painted.region = media::intersect(whole_scaled_copies(painted.region), canvas);
+        // Then only the region is drawn, with everything under it, over what the last frame left.
+        partial_ = true;
+        pass_ = Pass::Blit;
+        push_clip(painted.region);  // kept for the immediate pass, until end_frame
+        if (!empty(painted.region)) paint_all(canvas, under);
+        else canvas_.reset();
+    }
+    pass_ = Pass::All;
+    phase_ = Phase::Immediate;
+    return painted;
+}
+
+bool Renderer::immediate_changed() const { return partial_ && immediate_ != last_immediate_; }
+
+void Renderer::repaint_all(rt::Rect canvas, rt::Color under) {
+    clips_.clear();
+    apply_clip();
+    const Phase phase = phase_;
+    phase_ = Phase::Scene;  // what is drawn again is recorded already
+    pass_ = Pass::Blit;     // its textures were made this frame
+    paint_all(canvas, under);
+    pass_ = Pass::All;
+    phase_ = phase;
+    partial_ = false;
+}
+
+void Renderer::replay_immediate() {
+    const Phase phase = phase_;
+    phase_ = Phase::Scene;
+    pass_ = Pass::Blit;
+    replay(immediate_);
+    pass_ = Pass::All;
+    phase_ = phase;
+}
+
+void Renderer::end_frame() {
+    clips_.clear();
+    apply_clip();
+    last_ops_ = std::move(ops_);
+    ops_.clear();
+    last_immediate_ = std::move(immediate_);
+    immediate_.clear();
+    partial_ = false;
+    phase_ = Phase::Scene;
 }
 
 void Renderer::begin_canvas(rt::Rect canvas, rt::Color under) {
@@ -239,23 +454,56 @@ void Renderer::let_go_of_unseen() {
 
 void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {
     if (!drawing_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0 || sprite.width <= 0 || sprite.height <= 0) return;
+    if (phase_ == Phase::Immediate) immediate_.push_back({.kind = Op::Kind::Sprite, .sprite = &sprite, .key = sprite.path,
+                                                         .w = sprite.width, .h = sprite.height, .rect = dst, .color = tint});
+    if (pass_ != Pass::Blit && settle_sprite(sprite, dst) && pass_ == Pass::Settle) remade_.push_back(&sprite);
+    if (pass_ != Pass::Settle) blit_sprite(sprite, dst, tint);
+}
+
+bool Renderer::settle_sprite(const rt::Sprite& sprite, rt::Rect dst) {
+    const void* before = sprite.texture.get();
     Texture* t = texture_for(sprite, dst);
-    if (!t || !t->tex) return;
-    // The trimmed part, placed where it sits in the full sprite.
-    float sx = dst.w / sprite.width, sy = dst.h / sprite.height;
-    float top = dst.y + dst.h - t->trim.y * sy;
-    rt::Rect part{dst.x + t->trim.x * sx, top - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy};
-    SDL_FRect f = to_sdl(part);
+    // A texture made anew (decoded again after it was let go, perhaps at another size) may differ.
+    bool changed = t != before;
+    if (!t || !t->tex) return changed;
+    SDL_FRect f = to_sdl(trimmed_part(sprite, dst, t->trim));
     // Made small for its first draw and now drawn larger (a sparkle that grows): made again at the
     // window's scale, once, rather than blurred up from the small one.
     if (t->reduced && (f.w > t->w + 1.5f || f.h > t->h + 1.5f)) {
         t->reduced = false;
         // Kept as it is, drawn larger, when the file cannot be read again.
         if (media::SpriteImagePtr img = picture_again(sprite, {scale_}); img && !img->pixels.empty()) take_picture(*t, img, sprite);
-        if (!t->tex) return;
-        float top2 = dst.y + dst.h - t->trim.y * sy;
-        f = to_sdl({dst.x + t->trim.x * sx, top2 - t->trim.h * sy, t->trim.w * sx, t->trim.h * sy});
+        if (!t->tex) return true;
+        changed = true;
+        f = to_sdl(trimmed_part(sprite, dst, t->trim));
     }
+    if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return changed;
+    int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
+    if (t->sized && w == t->sized_w && h == t->sized_h) return changed;
+    // The third draw in a row at one size decodes the picture again at that size; sizes that keep
+    // changing (an animation) are scaled while drawing.
+    if (w == t->asked_w && h == t->asked_h) ++t->asked_times;
+    else t->asked_w = w, t->asked_h = h, t->asked_times = 1;
+    if (t->asked_times != 3) return changed;
+    SDL_Texture* tex = sized_texture(sprite, dst, w, h);
+    if (!tex) return changed;
+    if (t->sized) {
+        SDL_DestroyTexture(t->sized);
+        std::size_t old = static_cast<std::size_t>(t->sized_w) * t->sized_h * 4;
+        *bytes_in_use_ -= old;
+        t->bytes -= old;
+    }
+    t->bytes += static_cast<std::size_t>(w) * h * 4;
+    t->sized = tex;
+    t->sized_w = w;
+    t->sized_h = h;
+    return true;
+}
+
+void Renderer::blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {
+    auto* t = static_cast<Texture*>(sprite.texture.get());
+    if (!t || t->owner_id != life_.get() || !t->tex) return;
+    SDL_FRect f = to_sdl(trimmed_part(sprite, dst, t->trim));
     // An opaque picture drawn untinted is a plain copy: no blending, and it hides what is under it.
     bool plain = t->opaque && channel(tint.a) == 255;
     auto prepare = [&](SDL_Texture* tex, SDL_ScaleMode mode) {
@@ -274,25 +522,6 @@ void Renderer::draw_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
     if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return copy(t->tex, t->w, t->h);
     int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
     if (t->sized && w == t->sized_w && h == t->sized_h) return copy(t->sized, w, h);
-    // The third draw in a row at one size decodes the picture again at that size; sizes that keep
-    // changing (an animation) are scaled while drawing.
-    if (w == t->asked_w && h == t->asked_h) ++t->asked_times;
-    else t->asked_w = w, t->asked_h = h, t->asked_times = 1;
-    if (t->asked_times == 3) {
-        if (SDL_Texture* tex = sized_texture(sprite, dst, w, h)) {
-            if (t->sized) {
-                SDL_DestroyTexture(t->sized);
-                std::size_t old = static_cast<std::size_t>(t->sized_w) * t->sized_h * 4;
-                *bytes_in_use_ -= old;
-                t->bytes -= old;
-            }
-            t->bytes += static_cast<std::size_t>(w) * h * 4;
-            t->sized = tex;
-            t->sized_w = w;
-            t->sized_h = h;
-            return copy(tex, w, h);
-        }
-    }
     settle_canvas_for(nullptr);
     prepare(t->tex, SDL_ScaleModeLinear);
     SDL_RenderCopyF(r_, t->tex, nullptr, &f);
@@ -337,6 +566,8 @@ std::vector<std::pair<int, int>> Renderer::texture_sizes(const rt::Sprite& sprit
 
 void Renderer::fill_rect(rt::Rect dst, rt::Color c) {
     if (!drawing_ || c.a <= 0) return;
+    if (phase_ == Phase::Immediate) immediate_.push_back({.kind = Op::Kind::Fill, .rect = dst, .color = c});
+    if (pass_ == Pass::Settle) return;
     bool opaque = channel(c.a) == 255;
     SDL_FRect f = to_sdl(dst);
     settle_canvas_for(opaque && clips_.size() <= 1 ? &f : nullptr);
@@ -481,6 +712,9 @@ float Renderer::text_width(std::string_view utf8, int px, bool bold) {
 
 void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_left, rt::Color c) {
     if (!drawing_ || utf8.empty() || c.a <= 0) return;
+    if (phase_ == Phase::Immediate)
+        immediate_.push_back({.kind = Op::Kind::Text, .key = std::string(utf8), .w = px, .h = bold ? 1 : 0,
+                              .rect = {top_left.x, top_left.y, 0, 0}, .color = c});
     if (!clips_.empty()) {
         // A line scrolled out of its view makes no picture (a long text has one for every line).
         const float h = float(fonts_.height(px, bold));
@@ -488,7 +722,7 @@ void Renderer::draw_text(std::string_view utf8, int px, bool bold, rt::Vec2 top_
         if (top_left.y - h >= clip.y + clip.h + 1 || top_left.y <= clip.y - 1) return;
     }
     const Fonts::Text* t = fonts_.text(r_, utf8, px, bold, frame_);
-    if (!t || !t->texture) return;
+    if (!t || !t->texture || pass_ == Pass::Settle) return;
     settle_canvas_for(nullptr);
     SDL_SetTextureColorMod(t->texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(t->texture, channel(c.a));

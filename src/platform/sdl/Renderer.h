@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,30 @@ public:
     // Starts decoding, on the decoding threads, every sprite the scene is about to draw, at the size
     // it is drawn at; the frame then waits only for the slowest one.
     void want_sprites(const rt::Engine& engine);
+
+    // --- a frame drawn from the scene's drawing calls, redrawing only what changed
+    // The frame is ours: it keeps what the last frame left. Each frame's drawing calls are recorded
+    // (which also starts decoding what they draw, as want_sprites), and compared with the last
+    // frame's; only the region where they differ is drawn again, with every call under it, over
+    // the pixels left. A picture made again for a sprite (at the size it is drawn at) adds its place.
+    void record_scene(const rt::Engine& engine);
+    // Draws the recorded calls into the current target, the canvas's colour under them: all of them
+    // (`full`: the first frame, a new window size, a frame drawn by others), or the changed region.
+    // Returns what was drawn: everything, a region (screen pixels, y up), or nothing at all. The
+    // region stays the clip of the immediate drawing pass that follows, until end_frame.
+    struct Painted {
+        bool full = false;
+        rt::Rect region{};  // when not full; empty: nothing changed
+    };
+    Painted paint_recorded(rt::Rect canvas, rt::Color under, bool full);
+    // After the immediate drawing pass: true when it drew otherwise than the last frame's while only
+    // a region was painted, so the whole frame must be painted again (repaint_all).
+    bool immediate_changed() const;
+    // Paints the recorded calls whole (then draw the letterbox and replay_immediate).
+    void repaint_all(rt::Rect canvas, rt::Color under);
+    void replay_immediate();
+    // The recorded calls become the last frame's.
+    void end_frame();
     // The same, and whether every sprite the scene draws can be drawn now, without waiting for a
     // decode.
     bool sprites_ready(const rt::Engine& engine);
@@ -88,6 +113,32 @@ public:
 
 private:
     struct Texture;
+    // One drawing call of a frame, kept to be drawn and to be compared with the next frame's.
+    struct Op {
+        enum class Kind : std::uint8_t { Sprite, Fill, Text, PushClip, PopClip, Backdrop } kind;
+        const rt::Sprite* sprite = nullptr;  // valid during its frame only; compared by `key` and size too
+        std::string key;                      // a sprite's path; a text
+        int w = 0, h = 0;                     // a sprite's size; a text's pixel size and boldness
+        rt::Rect rect{};                      // where it draws; a text's top-left in x, y; a clip
+        rt::Color color{};
+        std::optional<rt::Rect> clip;         // the clip it is drawn under (inside the canvas)
+        rt::SpritePtr backdrop;               // Backdrop: the letterbox's picture
+        bool operator==(const Op& o) const {
+            return kind == o.kind && sprite == o.sprite && key == o.key && w == o.w && h == o.h && rect == o.rect &&
+                   color == o.color && clip == o.clip && backdrop == o.backdrop;
+        }
+    };
+    class Recorder;
+    enum class Pass { All, Settle, Blit };   // draw, only make textures, only copy them
+    enum class Phase { Scene, Immediate };
+    void replay(const std::vector<Op>& ops);
+    void paint_all(rt::Rect canvas, rt::Color under);
+    std::optional<rt::Rect> changed_region();  // nullopt: redraw everything
+    std::optional<rt::Rect> bounds(const Op& op);  // nullopt: it draws nothing
+    rt::Rect whole_scaled_copies(rt::Rect region);
+    bool drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const;
+    bool settle_sprite(const rt::Sprite& sprite, rt::Rect dst);  // true: its picture changed
+    void blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint);
     bool ready_to_draw(const rt::Sprite& sprite) const;
     std::size_t large_texture_bytes() const;  // an eighth of the canvas in the window, in texture bytes
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
@@ -120,6 +171,12 @@ private:
     std::vector<std::weak_ptr<Texture>> remakeable_;  // textures of sprites that can be decoded or made again
     std::shared_ptr<std::size_t> bytes_in_use_ = std::make_shared<std::size_t>(0);
 
+    std::vector<Op> ops_, last_ops_;       // this frame's scene drawing and the last drawn frame's
+    std::vector<Op> immediate_, last_immediate_;  // the same of the immediate drawing pass
+    Pass pass_ = Pass::All;
+    Phase phase_ = Phase::Scene;
+    bool partial_ = false;                 // this frame painted a region only
+    std::vector<const rt::Sprite*> remade_;  // during the settling pass: sprites whose picture was made anew
     rt::SpritePtr backdrop_;               // set by this frame's drawing
     struct Letterbox {
         SDL_Texture* tex = nullptr;        // the whole screen, of which the bars are copied
