@@ -85,6 +85,9 @@ struct Backend::Impl {
     ui::PointerDispatcher dispatcher;
     bool drawing = false;
     Renderer::Painted painted;  // by the last drawn frame
+    bool window_keeps = false;  // the window keeps what was presented (probed at the first presents)
+    int probes_left = 3;
+    Uint8 probe_shade = 0;
     bool force = true;
     bool need_present = true;
     int frames_since_start_unwanted = 0;
@@ -137,6 +140,54 @@ struct Backend::Impl {
         media::draw_platform_views(e, *painter);
         painter->pop_clip();
         painter->draw_over(was_drawing);
+    }
+
+    // Only the region of the frame painted again (screen pixels, y up) copied into the window, with
+    // the platform's views over it there: the window keeps the rest from the last present.
+    void compose_part(rt::Engine& e, rt::Rect region, bool views) {
+        const int x0 = static_cast<int>(std::floor(region.x)), x1 = static_cast<int>(std::ceil(region.x + region.w));
+        const int y0 = static_cast<int>(std::floor(frame_h - (region.y + region.h))), y1 = static_cast<int>(std::ceil(frame_h - region.y));
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer, &r);
+        SDL_RenderCopy(renderer, frame, &r, &r);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (!views) return;
+        bool was_drawing = painter->drawing();
+        painter->draw_over(true);
+        painter->push_clip(media::intersect(canvas(), {float(x0), float(frame_h - y1), float(x1 - x0), float(y1 - y0)}));
+        media::draw_platform_views(e, *painter);
+        painter->pop_clip();
+        painter->draw_over(was_drawing);
+    }
+
+    // Whether the window keeps what was presented in it, to be drawn over at the next present (as a
+    // software GL's does; a phone's GPU swaps buffers instead). Found at the first presents: a probe
+    // pixel of another shade in the corner each time, read back after the present.
+    void probe_window_before_present() {
+        if (probes_left == 0) return;
+        const Uint8 shade = static_cast<Uint8>(40 + 60 * probes_left);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, shade, 255 - shade, shade, 255);
+        SDL_RenderDrawPoint(renderer, 0, 0);
+        probe_shade = shade;
+    }
+    void probe_window_after_present(rt::Engine& e, bool views) {
+        if (probes_left == 0) return;
+        Uint32 px = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        const bool same = SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0 &&
+                          px == (0xff000000u | Uint32(probe_shade) << 16 | Uint32(255 - probe_shade) << 8 | probe_shade);
+        // The probe's pixel is the frame's again, in the window too (the whole frame, where the
+        // window did not keep it).
+        if (same) SDL_RenderCopy(renderer, frame, &one, &one);
+        else compose(e, views);
+        SDL_RenderPresent(renderer);
+        if (!same) {
+            probes_left = 0;
+            window_keeps = false;
+            return;
+        }
+        if (--probes_left == 0) window_keeps = true;
     }
 
     rt::Rect canvas() const { return engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight}); }
@@ -245,6 +296,7 @@ bool Backend::software_renderer() const { return impl_->software; }
 bool Backend::audio_open() const { return impl_->mixer && impl_->mixer->open(); }
 std::uint64_t Backend::frames_drawn() const { return impl_->drawn; }
 bool Backend::painted_whole() const { return impl_->painted.full; }
+bool Backend::window_keeps() const { return impl_->window_keeps; }
 rt::Rect Backend::painted_region() const { return impl_->painted.region; }
 void Backend::force_redraw() { impl_->force = true; }
 bool Backend::decoding() const { return !impl_->decoder.idle() || impl_->decoder.any_unwanted(); }
@@ -393,15 +445,27 @@ void Backend::end_draw(rt::Engine&) {
 void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
     bool drew = m.drawing;
-    // Presented whenever the game asked for a frame: the adverts over it may have changed.
     if ((m.drawing || m.need_present) && m.frame) {
         // Pictures of the game's screen (the frame) leave the adverts out; only the window has them.
         SDL_SetRenderTarget(m.renderer, nullptr);
-        m.compose(engine, media::platform_views_shown(engine));
-        SDL_RenderPresent(m.renderer);
+        const bool views = media::platform_views_shown(engine);
+        const bool views_changed = m.painter->views_changed(engine);
+        if (m.window_keeps && !m.need_present && !m.painted.full && !views_changed) {
+            // The window keeps the rest: only what the frame painted again goes into it.
+            const rt::Rect r = m.painted.region;
+            if (r.w > 0 && r.h > 0) {
+                m.compose_part(engine, r, views);
+                SDL_RenderPresent(m.renderer);
+            }
+        } else {
+            m.compose(engine, views);
+            m.probe_window_before_present();
+            SDL_RenderPresent(m.renderer);
+            m.probe_window_after_present(engine, views);
+        }
         m.need_present = false;
-        m.drawing = false;
     }
+    m.drawing = false;
     // Art that no frame has drawn yet (hidden until later) decodes off the main thread once the
     // screen is still (a frame with nothing to redraw) or a quarter of a second after it was loaded,
     // so it never competes with a scene's first frames. Once a scene's sprites are all textures, the
@@ -427,6 +491,18 @@ bool Backend::read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& h
 
 bool Backend::read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
     return read_frame(true, rgb, width, height);
+}
+
+bool Backend::read_window_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    Impl& m = *impl_;
+    SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    rgb.resize(static_cast<std::size_t>(m.frame_w) * m.frame_h * 3);
+    int rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m.frame_w * 3);
+    SDL_SetRenderTarget(m.renderer, before);
+    width = m.frame_w;
+    height = m.frame_h;
+    return rc == 0;
 }
 
 bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height) {

@@ -55,6 +55,9 @@ public:
     // when nothing had changed).
     bool painted_whole() const;
     rt::Rect painted_region() const;
+    // The window keeps what was presented, so a present copies only what changed (found at the
+    // first presents).
+    bool window_keeps() const;
     void force_redraw();                 // the next frame is drawn even if nothing changed
     // Resizes the window (as a player dragging its border would), in screen coordinates.
     void resize(int width, int height);
@@ -78,6 +81,8 @@ public:
     bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
     bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
     bool read_canvas_argb(const std::function<std::uint32_t*(int width, int height)>& room) override;
+    // For tests: what the window shows now, as presented (24-bit RGB rows from the top).
+    bool read_window_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height);
 
 private:
     bool read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height);

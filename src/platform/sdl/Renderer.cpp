@@ -324,6 +324,15 @@ void Renderer::replay_immediate() {
     phase_ = phase;
 }
 
+bool Renderer::views_changed(const rt::Engine& engine) {
+    std::vector<Op> now;
+    Recorder recorder(*this, now);
+    media::draw_platform_views(engine, recorder);
+    if (now == views_) return false;
+    views_ = std::move(now);
+    return true;
+}
+
 void Renderer::end_frame() {
     clips_.clear();
     apply_clip();

@@ -71,6 +71,9 @@ public:
     void replay_immediate();
     // The recorded calls become the last frame's.
     void end_frame();
+    // Records what the platform's views (adverts) draw over the window: true when it differs from
+    // what they drew at the last call.
+    bool views_changed(const rt::Engine& engine);
     // The same, and whether every sprite the scene draws can be drawn now, without waiting for a
     // decode.
     bool sprites_ready(const rt::Engine& engine);
@@ -173,6 +176,7 @@ private:
 
     std::vector<Op> ops_, last_ops_;       // this frame's scene drawing and the last drawn frame's
     std::vector<Op> immediate_, last_immediate_;  // the same of the immediate drawing pass
+    std::vector<Op> views_;                // what the platform's views drew over the window last
     Pass pass_ = Pass::All;
     Phase phase_ = Phase::Scene;
     bool partial_ = false;                 // this frame painted a region only

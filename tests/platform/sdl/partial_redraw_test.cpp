@@ -12,6 +12,7 @@
 #include "platform/media/Graphics.h"
 #include "platform/media/Picture.h"
 #include "platform/media/Shapes.h"
+#include "platform/media/Visual.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/HeadlessGame.h"
@@ -131,6 +132,48 @@ TEST(PartialRedrawBand, AnImmediateDrawingThatGoesLeavesNothingBehind) {
     const media::Picture whole = played(gone, true);
     EXPECT_EQ(in_part.rgb, whole.rgb) << "the band's pixels went with it";
     Band::on = false;
+}
+
+// An advert over the game, as the advertising SDK shows its banner: drawn over the window only.
+void with_advert(rt::Scene& s) {
+    scene(s);
+    rt::Object& views = s.add_root("AdViews");
+    views.rect.stretch();
+    views.add<media::PlatformView>();
+    rt::Object& banner = placed(views, "Banner", {0, 0, 1080, 170});
+    banner.add<ui::Image>(s.engine().resources().sprite("Sprites/Ads/TestBanner"));
+    views.keep_over_loads();
+}
+
+TEST(PartialPresent, TheWindowShowsTheFrameAndTheAdvertAfterEveryPresent) {
+    HeadlessGame game({{"Scene", with_advert}}, {.width = 540, .height = 960});
+    auto window_is_display = [&](const char* when) {
+        std::vector<std::uint8_t> shown, display;
+        int w = 0, h = 0;
+        ASSERT_TRUE(game.backend().read_window_rgb(shown, w, h));
+        ASSERT_TRUE(game.backend().read_display_rgb(display, w, h));
+        EXPECT_EQ(shown, display) << when;
+    };
+    for (int i = 0; i < 5; ++i) {  // the window is probed at the first presents
+        game.engine().mark_dirty();
+        game.frames(1);
+    }
+    ASSERT_TRUE(game.backend().window_keeps()) << "the offscreen window keeps what was presented";
+    window_is_display("at first");
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a sprite moved", [&] { at(game, "Canvas/Dot").rect.position = {300, 1000}; }},
+        {"moved under the advert", [&] { at(game, "Canvas/Dot").rect.position = {300, 20}; }},
+        {"the advert went", [&] { at(game, "AdViews/Banner").hide(); }},
+        {"a sprite moved again", [&] { at(game, "Canvas/Dot").rect.position = {600, 40}; }},
+        {"the advert came back", [&] { at(game, "AdViews/Banner").show(); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [when, change] : steps) {
+        change();
+        game.engine().mark_dirty();
+        game.frames(1);
+        window_is_display(when);
+    }
 }
 
 }  // namespace
