@@ -12,8 +12,8 @@ bool PngDecoder::work_between_frames(std::chrono::steady_clock::duration budget)
 }
 
 media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
-                                             const std::atomic<bool>* stop) {
-    return media::decode_sprite(file, path, size, stop);
+                                             const std::atomic<bool>* stop, bool row_runs) {
+    return media::decode_sprite(file, path, size, stop, row_runs);
 }
 
 rt::Resources::Decoder PngDecoder::decoder() {
@@ -29,7 +29,8 @@ rt::Resources::Decoder PngDecoder::decoder() {
         data->start = [queue, scale, stopping, file, path](media::DecodeSize size) {
             if (size.scale <= 0) size.scale = scale->load();
             if (auto q = queue.lock())
-                return q->submit([file, path, size, stopping] { return decode_now(file, path, size, stopping.get()); });
+                // Held as its runs of rows where they repeat (a curtain): held until shown, and as a texture.
+                return q->submit([file, path, size, stopping] { return decode_now(file, path, size, stopping.get(), true); });
             std::promise<media::SpriteImagePtr> none;  // the backend is gone: nothing to decode with
             none.set_value(nullptr);
             return none.get_future().share();

@@ -45,9 +45,10 @@ public:
     // Sprites loaded whose decode has not started.
     bool any_unwanted() const;
 
-    // Decodes a file now, on this thread; nullptr (logged) when it cannot be read.
+    // Decodes a file now, on this thread; nullptr (logged) when it cannot be read. With `row_runs`,
+    // a picture whose rows repeat keeps one row of each run.
     static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
-                                            const std::atomic<bool>* stop = nullptr);
+                                            const std::atomic<bool>* stop = nullptr, bool row_runs = false);
 
 private:
     struct Unwanted {

@@ -28,6 +28,7 @@ struct Renderer::Texture {
     media::Box trim;
     bool opaque = false;
     bool reduced = false;  // made smaller than the window's scale, for the size it was first drawn at
+    std::vector<media::RowRun> runs;  // when not empty, `tex` holds one row of each run of equal rows
     // A sprite drawn again and again at another size than its texture (an icon in a smaller cell)
     // gets a second texture decoded once at that size, so no frame scales it while drawing.
     SDL_Texture* sized = nullptr;
@@ -424,7 +425,8 @@ void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const 
     t.tex = nullptr;
     if (!img || img->pixels.empty()) return;
     t.w = img->pixels.width;
-    t.h = img->pixels.height;
+    t.runs = img->runs;
+    t.h = t.runs.empty() ? img->pixels.height : t.runs.back().first + t.runs.back().count;
     t.trim = img->trim;
     t.opaque = img->opaque;
     // A picture made in code has its one size: nothing sharper can be made of it for a larger window.
@@ -521,19 +523,48 @@ void Renderer::blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
         SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         set_scale_mode(tex, mode);
     };
-    auto copy = [&](SDL_Texture* tex, int w, int h) {
+    auto copy = [&](SDL_Texture* tex, int w, int h, const std::vector<media::RowRun>& runs) {
         SDL_Rect d{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)), w, h};
         SDL_FRect cover{float(d.x), float(d.y), float(w), float(h)};
         settle_canvas_for(plain && clips_.size() <= 1 ? &cover : nullptr);
         prepare(tex, SDL_ScaleModeNearest);  // pixel for pixel: the same picture, a quarter of the sampling
-        SDL_RenderCopy(r_, tex, nullptr, &d);
+        copy_rows(tex, d, runs);
     };
-    if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return copy(t->tex, t->w, t->h);
+    static const std::vector<media::RowRun> kWhole;
+    if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return copy(t->tex, t->w, t->h, t->runs);
     int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
-    if (t->sized && w == t->sized_w && h == t->sized_h) return copy(t->sized, w, h);
+    if (t->sized && w == t->sized_w && h == t->sized_h) return copy(t->sized, w, h, kWhole);
     settle_canvas_for(nullptr);
     prepare(t->tex, SDL_ScaleModeLinear);
-    SDL_RenderCopyF(r_, t->tex, nullptr, &f);
+    if (t->runs.empty()) return void(SDL_RenderCopyF(r_, t->tex, nullptr, &f));
+    const float sy = f.h / t->h;
+    for (const media::RowRun& run : t->runs) {
+        SDL_Rect src{0, run.row, t->w, 1};
+        SDL_FRect dst{f.x, f.y + run.first * sy, f.w, run.count * sy};
+        SDL_RenderCopyF(r_, t->tex, &src, &dst);
+    }
+}
+
+void Renderer::copy_rows(SDL_Texture* tex, SDL_Rect d, const std::vector<media::RowRun>& runs) {
+    if (runs.empty()) return void(SDL_RenderCopy(r_, tex, nullptr, &d));
+    // Each stored row stretched over its run: with the nearest texel, exactly the rows it stands for.
+    // Cut to what shows here first: a stretch cut by the clip or the target's edge would be sampled
+    // again from a source rectangle scaled to match, a row off.
+    SDL_Rect shows{};
+    SDL_RenderGetViewport(r_, &shows);
+    shows.x = shows.y = 0;
+    if (SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(r_, &clip);
+        if (!SDL_IntersectRect(&shows, &clip, &shows)) return;
+    }
+    for (const media::RowRun& run : runs) {
+        const SDL_Rect whole{d.x, d.y + run.first, d.w, run.count};
+        SDL_Rect dst{};
+        if (!SDL_IntersectRect(&whole, &shows, &dst)) continue;
+        SDL_Rect src{dst.x - d.x, run.row, dst.w, 1};
+        SDL_RenderCopy(r_, tex, &src, &dst);
+    }
 }
 
 void set_scale_mode(SDL_Texture* tex, SDL_ScaleMode mode) {
@@ -561,7 +592,7 @@ void Renderer::copy_plain(const rt::Sprite& sprite, rt::Rect dst) {
     SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), t->w, t->h};
     SDL_SetTextureBlendMode(t->tex, t->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     set_scale_mode(t->tex, SDL_ScaleModeNearest);  // as a bare program's textures (SDL's default)
-    SDL_RenderCopy(r_, t->tex, nullptr, &d);
+    copy_rows(t->tex, d, t->runs);
 }
 
 std::vector<std::pair<int, int>> Renderer::texture_sizes(const rt::Sprite& sprite) const {
@@ -671,7 +702,8 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Tex
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, channel(flat.r), channel(flat.g), channel(flat.b), 255);
     SDL_RenderClear(r_);
-    if (t && t->tex && canvas.w > 0 && canvas.h > 0) {
+    // (A backdrop held as its runs of rows is not mirrored: the bars stay plain.)
+    if (t && t->tex && t->runs.empty() && canvas.w > 0 && canvas.h > 0) {
         const rt::Sprite& s = *backdrop_;
         SDL_SetTextureColorMod(t->tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(t->tex, 255);

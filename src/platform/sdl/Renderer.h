@@ -142,6 +142,7 @@ private:
     bool drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const;
     bool settle_sprite(const rt::Sprite& sprite, rt::Rect dst);  // true: its picture changed
     void blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint);
+    void copy_rows(SDL_Texture* tex, SDL_Rect d, const std::vector<media::RowRun>& runs);  // pixel for pixel
     bool ready_to_draw(const rt::Sprite& sprite) const;
     std::size_t large_texture_bytes() const;  // an eighth of the canvas in the window, in texture bytes
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
