@@ -824,6 +824,7 @@ int main(int argc, char** argv) {
         if (processes_only && in_process) return false;
         return groups.empty() || std::find(groups.begin(), groups.end(), group) != groups.end();
     };
+    scratch();  // made here, so that the processes forked later share it
     std::printf("%-58s %14s %14s %8s   %s\n", "figure", "game", "bare", "ratio", "bare side / target");
     if (run("start", false)) process_startup();
     if (run("start", true)) startup();
@@ -843,5 +844,5 @@ int main(int argc, char** argv) {
         }
     }
     std::error_code ec;
-    fs::remove_all(scratch(), ec);
+    if (!std::getenv("DM_BENCH_KEEP")) fs::remove_all(scratch(), ec);
 }

@@ -52,13 +52,19 @@ bool PngDecoder::any_unwanted() const {
 }
 
 void PngDecoder::start_unwanted() {
-    std::vector<std::weak_ptr<media::SpriteData>> list;
+    // A few at a time, once the decoding threads are free: a scene's hidden art decoded all at once
+    // would hold a full-size picture on every thread together.
+    if (!idle()) return;
+    std::vector<std::shared_ptr<media::SpriteData>> next;
     {
         std::lock_guard lock(unwanted_->mutex);
-        list.swap(unwanted_->sprites);
+        auto& list = unwanted_->sprites;
+        std::size_t i = 0;
+        for (; i < list.size() && next.size() < kUnwantedAtOnce; ++i)
+            if (auto data = list[i].lock(); data && data->start) next.push_back(std::move(data));
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    for (auto& w : list)
-        if (auto data = w.lock()) media::start_decode(*data, {});
+    for (auto& data : next) media::start_decode(*data, {});
 }
 
 }  // namespace sdl

@@ -34,9 +34,11 @@ public:
         queue_.reset();
     }
 
-    // Starts decoding, off the main thread, every sprite loaded so far that no frame wanted yet, so
-    // that art shown later (the curtain) is ready before it is needed. Main thread, after a frame.
+    // Starts decoding, off the main thread, the next few sprites loaded that no frame wanted yet
+    // (kUnwantedAtOnce, when the decoding threads are idle), so that art shown later (the curtain, a
+    // panel) is ready before it is needed. Main thread, after a frame.
     void start_unwanted();
+    static constexpr std::size_t kUnwantedAtOnce = 2;
     // Without decoding threads: decodes waiting sprites on this thread for about `budget` (the
     // frame's time left), and returns whether any ran. With threads it does nothing.
     bool work_between_frames(std::chrono::steady_clock::duration budget);
