@@ -66,6 +66,25 @@ void TakeScreenshot::SetObjectVisibility(bool _visible) {
         else
             o->set_shown(_visible);
     }
+    for (auto& leave : NotInPicture)
+        if (leave) leave(_visible);
+    centre_subject(!_visible);
+}
+
+void TakeScreenshot::centre_subject(bool centred) {
+    if (!Subject) return;
+    rt::RectTransform& place = Subject->rect;
+    if (centred && !subject_at_) {
+        subject_at_ = place.position;
+        const rt::Vec2 middle{rt::kCanvasWidth / 2, rt::kCanvasHeight / 2};
+        place.position = place.position + (middle - Subject->canvas_rect().centre());
+    } else if (!centred && subject_at_) {
+        place.position = *subject_at_;
+        subject_at_.reset();
+    } else {
+        return;
+    }
+    Subject->touch();
 }
 
 void TakeScreenshot::on_disable() {

@@ -1,9 +1,12 @@
 // Scenes 4 "Dressup" (clothes and accessories on the full body) and 5 "Cutie" (the presentation
 // box): the doll on the left, a scrolling column of item buttons on the right, the tabs below.
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
 #include "album/SerilizeElements.h"
 #include "album/TakeScreenshot.h"
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
+#include "platform/adsdk/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/ParticleEffect.h"
@@ -172,7 +175,7 @@ void build_box(rt::Scene& scene) {
     canvas.add_child("Album").add<SerilizeElements>();
 
     Layers layers;
-    body(canvas, true, layers);
+    rt::Object& doll = body(canvas, true, layers).object();
     // The box opens on its default background and frame; decorations and sticker only when chosen.
     rt::Resources& res = canvas.engine()->resources();
     layers["Cutie"].set_sprite(res.sprite(paths::box::background(0)));
@@ -197,6 +200,11 @@ void build_box(rt::Scene& scene) {
     camera.specialHide[0] = &controls;
     camera.specialHide[1] = &menu_group;
     camera.hiders.clear();  // nothing needs only its own image switched off
+    camera.Subject = &doll;  // the doll in her box, in the middle of the photo
+    if (adsdk::current())
+        camera.NotInPicture.push_back([](bool in_picture) {
+            if (AdBanner* banner = AdMob::Banner()) banner->SetBackdropInPicture(in_picture);
+        });
     photo.on_click.add([&camera] { camera.Snapshot(); });
 
     auto* album = canvas.child("Album")->get<SerilizeElements>();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/AdBanner.h"
 #include "doll/DollRig.h"
 #include "doll/Layer.h"
 #include "platform/core/Object.h"
@@ -28,7 +29,7 @@ namespace scenes {
 
 inline constexpr float kTopBarHeight = 180;  // where the pictures start; the corner buttons sit over their empty corners
 // The band at the bottom of every screen that the banner advert covers: no control lies in it.
-inline constexpr float kBannerBand = 170;
+inline constexpr float kBannerBand = AdBanner::kBand.y + AdBanner::kBand.h;
 inline constexpr float kButton = 160;  // round buttons on a phone: well above 48 dp
 
 // Finger sizes in dp: the 1080-unit-wide screen counts as a 411 dp wide phone.

@@ -303,8 +303,10 @@ TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
     EXPECT_FALSE(scene.flash->shown()) << "faded after 0.3 s";
     EXPECT_EQ(look(game.screen()), kAll);
     EXPECT_TRUE(scene.saved->shown());
-    game.frames(36);
-    EXPECT_FALSE(scene.saved->shown());
+    game.frames(44);  // 2.4 s after the capture: long enough to be read
+    EXPECT_TRUE(scene.saved->shown());
+    game.frames(4);
+    EXPECT_FALSE(scene.saved->shown()) << "gone after 2.5 s";
 
     ASSERT_EQ(photos().size(), 1u);
     auto photo = media::read_png(album() / photos()[0]);
@@ -371,7 +373,9 @@ TEST_F(Photo, NothingSavedSaysSoAndTheControlsComeBack) {
         EXPECT_FALSE(scene.saved->shown());
         EXPECT_FALSE(scene.flash->shown());
         EXPECT_TRUE(photos().empty());
-        game.frames(48);
+        game.frames(56);
+        EXPECT_TRUE(scene.not_saved->shown()) << "still there 2.4 s on";
+        game.frames(4);
         EXPECT_FALSE(scene.not_saved->shown());
     }
 }

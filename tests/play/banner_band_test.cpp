@@ -2,7 +2,7 @@
 // the screen as it opens or in any of its panels.
 #include <gtest/gtest.h>
 
-#include "platform/adsdk/SimulatedNetwork.h"
+#include "ads/AdBanner.h"
 #include "platform/media/Visual.h"
 #include "platform/ui/PointerTarget.h"
 #include "scenes/Scenes.h"
@@ -33,7 +33,7 @@ TEST_P(BannerBand, HoldsNoControl) {
     testing_support::HeadlessGame game(scenes::build_list(), {.load_first_scene = false});
     game.engine().load_scene_now(GetParam());
     game.frames(1);
-    const float band = adsdk::SimulatedNetwork::kBannerCanvasHeight;
+    const float band = AdBanner::kBand.y + AdBanner::kBand.h;
     int controls = 0;
     game.engine().each_object([&](rt::Object& o) {
         if (o.destroyed() || !is_control(o)) return;
