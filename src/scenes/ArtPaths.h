@@ -43,8 +43,8 @@ inline constexpr std::string_view kBtnArrowDown = "Sprites/UI/Buttons/ArrowDown"
 inline constexpr std::string_view kBtnClose = "Sprites/UI/Buttons/Close";
 inline constexpr std::string_view kBtnYes = "Sprites/UI/Buttons/Yes";
 inline constexpr std::string_view kBtnNo = "Sprites/UI/Buttons/No";
-inline constexpr std::string_view kBtnOk = "Sprites/UI/Buttons/Ok";
-inline constexpr std::string_view kBtnCancel = "Sprites/UI/Buttons/Cancel";
+inline constexpr std::string_view kBtnOk = "Sprites/UI/Buttons/Ok";          // the word "OK"
+inline constexpr std::string_view kBtnCancel = "Sprites/UI/Buttons/Cancel";  // the word "Cancel"
 inline constexpr std::string_view kBtnFinish = "Sprites/UI/Buttons/Finish";  // checkmark on a rosette
 
 // Level-select cards, 300 x 380: 1 face, 2 makeup, 3 dress-up, 4 box, 5 "My Dolls" album.

@@ -109,6 +109,7 @@ ui::Toggle& toggle_row(rt::Object& parent, const std::string& name, const std::s
                        ui::ToggleGroup& group) {
     rt::Object& row = kit::group(parent, name, box);
     auto& t = row.add<ui::Toggle>();
+    kit::clicks(row);  // a toggle clicks as a button does
     float sw = 210, sh = sw * 84 / 150;
     kit::image(row, {.name = "Off", .sprite = std::string(art::kToggleOff), .box = {0, (box.h - sh) / 2, sw, sh}});
     t.graphic = &kit::image(row, {.name = "On", .sprite = std::string(art::kToggleOn), .box = {0, (box.h - sh) / 2, sw, sh}});

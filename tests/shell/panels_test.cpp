@@ -278,7 +278,7 @@ TEST_F(Panels, EveryButtonOfEverySceneClicksAndCountsOnce) {
         int buttons = 0;
         game->engine().each_object([&](rt::Object& o) {
             // A locked card's padlock answers with a sound of its own and is not a press of the game.
-            if (!o.get<ui::Button>() || o.name() == "Lock") return;
+            if ((!o.get<ui::Button>() && !o.get<ui::Toggle>()) || o.name() == "Lock") return;
             ++buttons;
             EXPECT_TRUE(o.get<SoundButton>()) << o.name() << " in scene " << scene;
             auto* source = o.get<media::AudioSource>();
@@ -297,6 +297,20 @@ TEST_F(Panels, EveryButtonOfEverySceneClicksAndCountsOnce) {
     EXPECT_FLOAT_EQ(source->volume(), 0.4f);
     game->back();  // pressed by the back key: Close clicks too
     EXPECT_EQ(GeneralManager::NrClickuri, 2);
+
+    // The consent toggles click as buttons do, also a tap on the one already on.
+    AgeData::IsUnderage = false;
+    tap("BtnSettings");
+    tap("PrivacySettings");
+    GeneralManager::NrClickuri = 0;
+    for (const char* toggle : {"NoConsent", "YesConsent", "YesConsent"}) {
+        auto* click = find(toggle)->get<media::AudioSource>();
+        ASSERT_TRUE(click) << toggle;
+        click->stop();
+        tap(toggle);
+        EXPECT_TRUE(click->started()) << toggle;
+    }
+    EXPECT_EQ(GeneralManager::NrClickuri, 3);
 }
 
 TEST_F(Panels, TheBackKeyHeldDownActsOnce) {

@@ -337,15 +337,10 @@ void glyph_path(cairo_t* cr, Glyph g, double& stroke) {
             cairo_line_to(cr, 0.45, -0.3);
             stroke = 0.22;
             break;
-        case Glyph::Cancel:
-            cairo_arc(cr, 0, 0, 0.42, 0, 2 * M_PI);
-            cairo_move_to(cr, -0.28, -0.28);
-            cairo_line_to(cr, 0.28, 0.28);
-            stroke = 0.16;
-            break;
         case Glyph::Ok:
+        case Glyph::Cancel:
         case Glyph::Finish:
-            break;  // drawn as text / rosette
+            break;  // drawn as words / rosette
     }
 }
 
@@ -372,9 +367,12 @@ void round_button(cairo_t* cr, double size, Rgb c, Glyph g) {
         cairo_translate(cr, cx, cy + dy);
         cairo_scale(cr, k, k);
         cairo_new_path(cr);
-        if (g == Glyph::Ok) {
+        // The answers of a question carry their words, ringed in the button's dark ink so they read on it.
+        if (g == Glyph::Ok || g == Glyph::Cancel) {
             cairo_restore(cr);
-            text(cr, "OK", cx, cy + dy, size * 0.36, col, true);
+            const bool ok = g == Glyph::Ok;
+            text(cr, ok ? "OK" : "Cancel", cx, cy + dy, size * (ok ? 0.36 : 0.23), col, true, darken(c, 0.55),
+                 size * 0.035);
             return;
         }
         if (g == Glyph::Finish) {
@@ -414,7 +412,7 @@ void round_button(cairo_t* cr, double size, Rgb c, Glyph g) {
         glyph_path(cr, g, stroke);
         set(cr, col);
         bool open = g == Glyph::Next || g == Glyph::Back || g == Glyph::Left || g == Glyph::Right || g == Glyph::Up ||
-                    g == Glyph::Down || g == Glyph::Close || g == Glyph::No || g == Glyph::Yes || g == Glyph::Cancel;
+                    g == Glyph::Down || g == Glyph::Close || g == Glyph::No || g == Glyph::Yes;
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(cr, stroke);
@@ -943,7 +941,7 @@ void add_ui_jobs(Jobs& jobs) {
                          {kBtnArrowRight, Glyph::Right, 0x4FB8FF}, {kBtnArrowUp, Glyph::Up, 0x4FB8FF},
                          {kBtnArrowDown, Glyph::Down, 0x4FB8FF},  {kBtnClose, Glyph::Close, 0xFF5A8E},
                          {kBtnYes, Glyph::Yes, 0x4CD964},         {kBtnNo, Glyph::No, 0xFF5A6E},
-                         {kBtnOk, Glyph::Ok, 0x4CD964},           {kBtnCancel, Glyph::Cancel, 0x9AA5B8},
+                         {kBtnOk, Glyph::Ok, 0x4CD964},           {kBtnCancel, Glyph::Cancel, 0x8A96AC},
                          {kBtnFinish, Glyph::Finish, 0xFFB020}};
     add(jobs, kBtnPlay, kPlayButtonSize, kPlayButtonSize, "ui_buttons",
         [](cairo_t* cr) { round_button(cr, kPlayButtonSize, hex(0x4CD964), Glyph::Play); });
