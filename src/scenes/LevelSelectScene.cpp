@@ -33,18 +33,27 @@ public:
 
 void lock_badge(ui::Button& card, kit::Box b) {
     rt::Object& o = card.object();
+    // A shake of an eighth of the card's width each way, dying down in half a second: as plain on a
+    // small phone as on a tablet, since it grows with the card.
     auto& wiggle = o.add<media::Animator>();
+    const float swing = b.w / 8;
     wiggle.add_state("wiggle", {{.time = 0},
-                                {.time = 0.06f, .offset = {-14, 0}},
-                                {.time = 0.14f, .offset = {12, 0}},
-                                {.time = 0.22f, .offset = {-7, 0}},
-                                {.time = 0.30f, .offset = {0, 0}}});
+                                {.time = 0.06f, .offset = {-swing, 0}},
+                                {.time = 0.16f, .offset = {swing * 0.9f, 0}},
+                                {.time = 0.26f, .offset = {-swing * 0.65f, 0}},
+                                {.time = 0.36f, .offset = {swing * 0.35f, 0}},
+                                {.time = 0.45f, .offset = {0, 0}}});
     // Not a press of the game: no click and no count towards the adverts' pacing.
     ui::Button& lock = kit::button(o, {.name = "Lock", .sprite = std::string(art::kLevelLocked), .box = {0, 0, b.w, b.h},
                                        .click = false});
+    // ...and the padlock itself bounces up in size and back.
+    kit::pivot_at_centre(lock.object());
+    auto& pop = lock.object().add<media::Animator>();
+    pop.add_state("pop", {{.time = 0}, {.time = 0.12f, .scale = 1.18f}, {.time = 0.3f, .scale = 1}});
     auto& sound = lock.object().add<media::AudioSource>(std::string(art::kLockedTap));
-    lock.on_click.add([&wiggle, &sound] {
+    lock.on_click.add([&wiggle, &pop, &sound] {
         wiggle.play("wiggle");
+        pop.play("pop");
         sound.set_volume(GeneralManager::SoundVolume);
         sound.play();
     });

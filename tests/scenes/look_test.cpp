@@ -145,25 +145,44 @@ TEST_P(LevelStars, EachCardsStarsFillOnceItsLevelIsDone) {
 INSTANTIATE_TEST_SUITE_P(Progress, LevelStars, ::testing::ValuesIn(kStars),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Scenes, ALockedCardWigglesBackIntoPlaceAndOpensNothing) {
-    open(1);
+struct Window {
+    int width, height;
+};
+void PrintTo(const Window& w, std::ostream* os) { *os << w.width << "x" << w.height; }
+std::string window_name(const ::testing::TestParamInfo<Window>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+const Window kWindows[] = {{540, 960}, {1080, 1920}, {1536, 2048}, {1920, 1080}};
+
+struct LockedCard : ::testing::TestWithParam<Window> {};
+
+// A tap on a locked card shakes it as drawn on the screen by a tenth of its width at least, at any
+// window size, and it settles back where it was.
+TEST_P(LockedCard, WigglesPlainlyBackIntoPlaceAndOpensNothing) {
+    HeadlessGame game{scenes::build_list(), {.width = GetParam().width, .height = GetParam().height, .load_first_scene = false}};
+    game.prefs().set_int("Age", 30);
+    game.engine().load_scene_now(1);
+    game.frames(3);
     rt::Object* card = game.find("Level2");
     ASSERT_NE(card, nullptr);
     ASSERT_FALSE(card->get<ui::Button>()->interactable());
     ASSERT_TRUE(game.find("Level2/Lock")->active()) << "the padlock shows";
     const rt::Rect rest = card->canvas_rect();
+    const rt::Rect rest_px = card->screen_rect();
 
     game.feed().tap(card->screen_rect().centre());
-    bool moved = false;
-    for (int i = 0; i < 12; ++i) {
+    float widest = 0;  // the farthest the card was drawn from its place, screen pixels
+    for (int i = 0; i < 16; ++i) {
         game.frames(1);
-        moved = moved || card->canvas_rect().x != rest.x;
+        widest = std::max(widest, std::abs(card->screen_rect().x - rest_px.x));
     }
-    EXPECT_TRUE(moved) << "the card wiggles";
+    EXPECT_GE(widest, rest_px.w / 10) << "the card shakes by " << widest << " of its " << rest_px.w << " pixels";
     EXPECT_EQ(card->canvas_rect(), rest) << "and comes back to its place";
     game.frames(30);
     EXPECT_EQ(game.engine().active_scene_name(), "LS");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, LockedCard, ::testing::ValuesIn(kWindows), window_name);
 
 TEST_F(Scenes, AnOpenCardHasNoPadlockAndDoesNotWiggle) {
     open(1);
