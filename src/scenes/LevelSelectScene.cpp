@@ -1,6 +1,7 @@
 // Scene 1, "LS": the five level cards and the album of filed dolls.
 #include <filesystem>
 
+#include "album/AlbumPlace.h"
 #include "album/LoadBox.h"
 #include "album/SerilizeElements.h"
 #include "platform/core/Behaviour.h"
@@ -10,7 +11,9 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/media/Shapes.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
@@ -120,6 +123,15 @@ rt::Object& album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     Layers layers = doll_layers(viewer, rig::kPortrait, layer_names(kLoadBoxLayers));
     auto& box = viewer.add<LoadBox>();
     bind_layers(box, layers, kLoadBoxLayers);
+    // "2 of 5" on the frame's lower edge, under the doll.
+    ui::Image& place = kit::image(panel, {.name = "AlbumPlaceTag", .box = {420, 1505, 240, 60}, .color = {1, 1, 1, 0.95f}});
+    place.set_sprite(media::rounded_rect_sprite(240, 60, 30));
+    rt::Object& place_text = kit::group(place.object(), "AlbumPlace", {0, 0, 240, 60});
+    auto& words = place_text.add<ui::Label>();
+    words.set_size(44);
+    words.bold = true;
+    words.set_color({0.33f, 0.2f, 0.4f, 1});
+    place_text.add<AlbumPlace>();
 
     float y = rt::kCanvasHeight - kBannerBand - 180;  // above the banner
     box.Prev = &kit::button(panel, {.name = "AlbumPrev", .sprite = std::string(art::kBtnArrowLeft), .box = {150, y, 180, 180}});

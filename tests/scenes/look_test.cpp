@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <array>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "platform/core/Object.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/store/DataFolders.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Scenes.h"
@@ -183,6 +187,35 @@ TEST_P(LockedCard, WigglesPlainlyBackIntoPlaceAndOpensNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LockedCard, ::testing::ValuesIn(kWindows), window_name);
+
+// The album says which doll it shows, counted from the newest in the order Next steps, and keeps
+// counting right through a deletion.
+TEST_F(Scenes, TheAlbumShowsItsPlaceUnderTheDoll) {
+    std::filesystem::create_directories(rt::data_dir());
+    std::ofstream(rt::data_dir() / "Saves.json") << R"({"Poze":[{"Culoare":1},{"Culoare":2},{"Culoare":3}]})";
+    game.prefs().set_int("LevelMax", 4);
+    open(1);
+    ASSERT_TRUE(game.tap("Level5"));
+    game.frames(1);
+    rt::Object* place = game.find("AlbumPlace");
+    ASSERT_NE(place, nullptr);
+    auto text = [&] { return place->get<ui::Label>()->text(); };
+    EXPECT_EQ(text(), "1 of 3") << "the newest doll";
+    for (const char* want : {"2 of 3", "3 of 3", "1 of 3"}) {
+        ASSERT_TRUE(game.tap("AlbumNext"));
+        EXPECT_EQ(text(), want);
+    }
+    ASSERT_TRUE(game.tap("AlbumPrev"));
+    EXPECT_EQ(text(), "3 of 3") << "back round to the oldest";
+    ASSERT_TRUE(game.tap("AlbumNext"));
+    ASSERT_TRUE(game.tap("AlbumNext"));
+    ASSERT_TRUE(game.tap("AlbumDelete"));  // the middle doll goes; the viewer shows the next older one
+    EXPECT_EQ(text(), "2 of 2");
+    const rt::Rect tag = place->canvas_rect(), frame = game.find("AlbumPanel/Frame")->canvas_rect();
+    EXPECT_GE(tag.y, game.find("AlbumDelete")->canvas_rect().y + game.find("AlbumDelete")->canvas_rect().h)
+        << "above the buttons, covering none";
+    EXPECT_LE(tag.y, frame.y + 100) << "on the frame's lower edge";
+}
 
 TEST_F(Scenes, AnOpenCardHasNoPadlockAndDoesNotWiggle) {
     open(1);
