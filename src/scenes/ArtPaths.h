@@ -65,7 +65,9 @@ inline constexpr std::string_view kPointingHand = "Sprites/UI/PointingHand";  //
 
 inline constexpr std::string_view kCurtain = "Sprites/UI/Curtain";  // 1080 x 1920 transition curtain
 
-// Panels with blank space for their texts and controls.
+// Panels with blank space for their texts and controls. Below a title band its scallops hang down
+// kPanelScallop more (panel pixels).
+inline constexpr int kPanelScallop = 18;
 inline constexpr std::string_view kPanelSettings = "Sprites/UI/Panels/Settings";      // 920 x 1400, title band 0..150
 inline constexpr std::string_view kPanelExit = "Sprites/UI/Panels/Exit";              // 860 x 640, title band 0..130
 inline constexpr std::string_view kPanelRate = "Sprites/UI/Panels/Rate";              // 860 x 720, five stars at y 150..270

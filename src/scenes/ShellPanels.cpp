@@ -255,12 +255,16 @@ void settings_panels(rt::Object& layer, ParentGate& gate, rt::Object& rate) {
     withdraw.on_click.add([&withdrawal] { withdrawal.show(); });
 
     // The policy, long enough to scroll; its link asks a grown-up first.
+    // The panel ends above the banner; the text scrolls in the white below the title band's scallops,
+    // so no line shows between them.
     rt::Object& policy_panel = overlay(layer, "PolicyPanel");
-    rt::Object& pp = panel(policy_panel, "Panel", art::kPanelSettings, {80, 160, w, 1600}, "Privacy policy", 150);
+    const float policy_h = rt::kCanvasHeight - kBannerBand - 10 - 150, stretch = policy_h / 1400;
+    rt::Object& pp = panel(policy_panel, "Panel", art::kPanelSettings, {80, 150, w, policy_h}, "Privacy policy", 150);
     corner_close(pp, "PolicyClose", w).on_click.add([&policy_panel] { policy_panel.hide(); });
-    rt::Object& view = kit::group(pp, "PolicyView", {50, 170, w - 100, 1390});
+    const float text_top = std::ceil((150 + art::kPanelScallop) * stretch) + 6;
+    rt::Object& view = kit::group(pp, "PolicyView", {50, text_top, w - 100, policy_h - text_top - 46 * stretch});
     view.add<ui::ScrollView>();
-    rt::Object& text = kit::group(view, "PrivacyPolicy", {10, 0, w - 120, 1390});
+    rt::Object& text = kit::group(view, "PrivacyPolicy", {10, 0, w - 120, policy_h - text_top});
     auto& rich = text.add<ui::RichText>();
     rich.set_size(40);
     rich.line_spacing = 1.1f;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdBanner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/media/Animator.h"
@@ -16,6 +17,7 @@
 #include "platform/store/DataFolders.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Scenes.h"
@@ -215,6 +217,44 @@ TEST_F(Scenes, TheAlbumShowsItsPlaceUnderTheDoll) {
     EXPECT_GE(tag.y, game.find("AlbumDelete")->canvas_rect().y + game.find("AlbumDelete")->canvas_rect().h)
         << "above the buttons, covering none";
     EXPECT_LE(tag.y, frame.y + 100) << "on the frame's lower edge";
+}
+
+// The privacy text scrolls in the white below the title band: wherever it stands, no part of a line
+// shows between the band's scallops (the rows from the band's edge down to the scallops' tips).
+TEST_F(Scenes, ThePolicyTextNeverShowsBetweenTheScallops) {
+    open(1);
+    ASSERT_TRUE(game.tap("BtnSettings"));
+    ASSERT_TRUE(game.tap("BtnPolicy"));
+    game.frames(2);
+    rt::Object* panel = game.find("PolicyPanel/Panel");
+    rt::Object* view = game.find("PolicyView");
+    ASSERT_TRUE(panel && view);
+    auto& text = *game.find("PolicyView/PrivacyPolicy")->get<ui::RichText>();
+    const rt::Color ink = text.color();
+    const rt::Rect p = panel->screen_rect();
+    const float stretch = p.h / panel->get<ui::Image>()->sprite()->height;  // panel pixels to screen pixels
+    const int screen_h = game.engine().screen().height;
+    const int band_edge = screen_h - static_cast<int>(p.y + p.h - 150 * stretch);
+    const int tips = screen_h - static_cast<int>(p.y + p.h - (150 + art::kPanelScallop) * stretch) + 1;
+    int positions = 0;
+    for (int k = 0; k < 10; ++k) {
+        game.feed().wheel(view->screen_rect().centre(), -0.23f);  // a little over a quarter of a line each time
+        game.settle();
+        const media::Picture with = game.screen();
+        text.set_color({ink.r, ink.g, ink.b, 0});
+        game.frames(1);
+        const media::Picture without = game.screen();
+        text.set_color(ink);
+        game.frames(1);
+        ASSERT_NE(with.rgb, without.rgb) << "the text is drawn";
+        ++positions;
+        for (int y = band_edge; y <= tips; ++y)
+            for (int x = static_cast<int>(p.x) + 30; x < static_cast<int>(p.x + p.w) - 30; ++x)
+                ASSERT_EQ(HeadlessGame::pixel(with, x, y), HeadlessGame::pixel(without, x, y))
+                    << "text at (" << x << ", " << y << ") between the scallops, after " << k + 1 << " turns";
+    }
+    EXPECT_EQ(positions, 10);
+    EXPECT_GE(panel->canvas_rect().y, AdBanner::kBand.y + AdBanner::kBand.h) << "the panel ends above the banner";
 }
 
 TEST_F(Scenes, AnOpenCardHasNoPadlockAndDoesNotWiggle) {

@@ -657,7 +657,7 @@ void panel(cairo_t* cr, double w, double h, double band, Rgb c) {
         cairo_rectangle(cr, 0, 0, w, band);
         fill_vgrad(cr, 0, band, lighten(c, 0.3), c);
         cairo_new_path(cr);
-        for (double x = 40; x < w; x += 90) ellipse(cr, x, band, 45, 18);
+        for (double x = 40; x < w; x += 90) ellipse(cr, x, band, 45, art::kPanelScallop);
         fill(cr, c);
         cairo_new_path(cr);
         round_rect(cr, 50, 22, w - 100, 24, 12);
