@@ -62,6 +62,8 @@ inline constexpr std::string_view kStarOn = "Sprites/UI/Levels/StarOn";
 inline constexpr int kStarSize = 72;
 inline constexpr int kCardStarX = 74, kCardStarStep = 76, kCardStarY = 323;
 inline constexpr std::string_view kPointingHand = "Sprites/UI/PointingHand";  // 160 x 180, fingertip at (56, 6)
+// The same hand pointing down, for a target with no room below it: 160 x 180, fingertip at (56, 174).
+inline constexpr std::string_view kPointingHandDown = "Sprites/UI/PointingHandDown";
 
 inline constexpr std::string_view kCurtain = "Sprites/UI/Curtain";  // 1080 x 1920 transition curtain
 
@@ -119,7 +121,7 @@ inline constexpr std::array kAllSprites = {
     kBtnAlbum,      kBtnCamera,     kBtnDelete,       kBtnArrowLeft,   kBtnArrowRight, kBtnArrowUp,
     kBtnArrowDown,  kBtnClose,      kBtnYes,          kBtnNo,          kBtnOk,         kBtnCancel,
     kBtnFinish,     kLevelCard1,    kLevelCard2,      kLevelCard3,     kLevelCard4,    kLevelCard5,
-    kLevelLocked,   kPointingHand,  kCurtain,         kPanelSettings,  kPanelExit,     kPanelRate,
+    kLevelLocked,   kPointingHand,  kPointingHandDown, kCurtain,         kPanelSettings,  kPanelExit,     kPanelRate,
     kPanelAgeGate,  kPanelIncomplete, kPanelAlbum,    kSliderTrack,    kSliderFill,    kSliderHandle,
     kToggleOff,     kToggleOn,      kDropdownBox,     kDropdownArrow,  kDropdownRow,   kItemStrip,
     kTabStrip,      kItemCard,      kItemHighlight,   kSparkle,        kBlack,         kTestBanner,

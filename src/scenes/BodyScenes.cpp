@@ -86,8 +86,10 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
     cooldown.Butoane[0] = column.child("ItemsPrev")->get<ui::Button>();
     cooldown.Butoane[1] = column.child("ItemsNext")->get<ui::Button>();
 
+    // The tab strip closes above the banner's band, as every strip does.
     const float tabs_y = def.doll_top + rig::kPortraitHeight + 10;
-    kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 1920 - tabs_y}});
+    const float tabs_bottom = rt::kCanvasHeight - kBannerBand - 10;
+    kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, tabs_bottom - tabs_y}});
     int rows = (def.categories + def.per_row - 1) / def.per_row;
     float area_h = rows * def.tab_h + (rows - 1) * def.tab_gap;
     auto refresh = [id = def.id_function](SelectMenuScript& s) {
@@ -98,7 +100,7 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
     SelectMenuScript& selector =
         tabs(parent,
              {.station = def.station, .categories = def.categories, .per_row = def.per_row,
-              .area = {0, tabs_y + (1920 - kBannerBand - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
+              .area = {0, tabs_y + (tabs_bottom - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
               .tab_h = def.tab_h, .gap = def.tab_gap, .id_function = def.id_function},
              *strip.items, [refresh, &scroll](SelectMenuScript& s) {
                  refresh(s);
@@ -187,7 +189,7 @@ void build_box(rt::Scene& scene) {
 
     rt::Object& menu_group = kit::group(canvas, "Menus", {0, 0, 1080, 1920});
     menus(menu_group,
-          {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 170, .tab_h = 150, .id_function = 4,
+          {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 150, .tab_h = 132, .id_function = 4,
            .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
           [&box](int j) { box.ChangeItem(j); }, "Cutie");
 

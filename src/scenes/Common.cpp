@@ -139,13 +139,21 @@ void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object&
     rt::Object& group = kit::group(canvas, "FirstVisit", {0, 0, 1080, 1920});
     auto& hands = group.add<FirstVisitHands>();
     hands.Key = "Visited" + scene;
-    auto hand = [&group](const std::string& name) {
-        return &kit::image(group, {.name = name, .sprite = std::string(art::kPointingHand), .box = {0, 0, 160, 180}}).object();
+    // A hand points up from below its target, or down from above it where it would reach into the
+    // banner's band below.
+    constexpr rt::Vec2 kUp{56, 6}, kDown{56, 174};
+    constexpr float kHandW = 160, kHandH = 180;
+    auto hand = [&](const std::string& name, rt::Object* target, rt::Vec2& tip) {
+        const rt::Rect t = target->canvas_rect();
+        const bool room_below = t.y + t.h / 2 - (kHandH - kUp.y) - hands.Bob >= kBannerBand;
+        tip = room_below ? kUp : kDown;
+        const std::string_view sprite = room_below ? art::kPointingHand : art::kPointingHandDown;
+        return &kit::image(group, {.name = name, .sprite = std::string(sprite), .box = {0, 0, kHandW, kHandH}}).object();
     };
-    hands.TabsHand = hand("TabsHand");
     hands.TabTarget = tabs.child(std::size_t{1});
-    hands.ItemsHand = hand("ItemsHand");
+    hands.TabsHand = hand("TabsHand", tabs.child(std::size_t{1}), hands.TabsFingertip);
     hands.ItemTarget = items.child(std::size_t{0});
+    hands.ItemsHand = hand("ItemsHand", items.child(std::size_t{0}), hands.ItemsFingertip);
     for (rt::Object* container : {&tabs, &items})
         for (std::size_t i = 0; i < container->child_count(); ++i)
             if (auto* b = container->child(i)->get<ui::Button>()) stations::bind_click(*b, hands, [&hands] { hands.Pressed(); });

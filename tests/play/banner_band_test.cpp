@@ -46,6 +46,22 @@ TEST_P(BannerBand, HoldsNoControl) {
     EXPECT_GT(controls, 0);
 }
 
+// Nor does what frames the controls: the strips behind the tabs and the items, and the hands that
+// show a first visitor where to start.
+TEST_P(BannerBand, HoldsNoStripAndNoHand) {
+    testing_support::HeadlessGame game(scenes::build_list(), {.load_first_scene = false});
+    game.engine().load_scene_now(GetParam());
+    game.frames(1);
+    const float band = AdBanner::kBand.y + AdBanner::kBand.h;
+    game.engine().each_object([&](rt::Object& o) {
+        const std::string& n = o.name();
+        if (o.destroyed() || !o.active() || (n != "TabStrip" && n != "ItemStrip" && n != "TabsHand" && n != "ItemsHand"))
+            return;
+        EXPECT_GE(o.canvas_rect().y, band) << game.engine().active_scene_name() << ": " << n << " reaches down to y "
+                                           << o.canvas_rect().y << " (from the bottom), into the banner's band";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, BannerBand, ::testing::Range(0, 6),
                          [](const auto& info) { return scenes::build_list()[info.param].name; });
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdBanner.h"
 #include "doll/CharacterInit.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/ArtPaths.h"
 #include "scenes/Scenes.h"
 #include "stations/SelectMenuScript.h"
 #include "support/HeadlessGame.h"
@@ -189,8 +191,14 @@ TEST_F(Station, FirstVisitHandsUntilTheFirstPress) {
             rt::Object& h = object(std::string("FirstVisit/") + hand);
             ASSERT_TRUE(h.active()) << hand;
             const rt::Rect hr = h.canvas_rect(), t = object(target).canvas_rect();
+            // Pointing up from below the target (the fingertip 6 below the hand's top edge), or down
+            // from above it (6 above its bottom edge), as the room below allows.
+            const bool up = h.get<ui::Image>()->sprite()->path == art::kPointingHand;
+            const float tip_y = up ? hr.y + hr.h - 6 : hr.y + 6;
             EXPECT_NEAR(hr.x + 56, t.x + t.w / 2, 1) << hand << ": the fingertip is over the target";
-            EXPECT_NEAR(hr.y + hr.h - 6, t.y + t.h / 2, 15) << hand;
+            EXPECT_NEAR(tip_y, t.y + t.h / 2, 15) << hand;
+            EXPECT_GE(hr.y - 14, AdBanner::kBand.y + AdBanner::kBand.h) << hand << " lies wholly above the banner";
+            EXPECT_LE(hr.y + hr.h, rt::kCanvasHeight) << hand;
         }
         tap(r.first_press);
         EXPECT_FALSE(object("FirstVisit/TabsHand").active());

@@ -954,6 +954,11 @@ void add_ui_jobs(Jobs& jobs) {
     add(jobs, kStarOff, kStarSize, kStarSize, "ui_levels", [](cairo_t* cr) { card_star(cr, false); });
     add(jobs, kStarOn, kStarSize, kStarSize, "ui_levels", [](cairo_t* cr) { card_star(cr, true); });
     add(jobs, kPointingHand, 160, 180, "ui_misc", pointing_hand);
+    add(jobs, kPointingHandDown, 160, 180, "ui_misc", [](cairo_t* cr) {
+        cairo_translate(cr, 0, 180);  // the same glove, upside down
+        cairo_scale(cr, 1, -1);
+        pointing_hand(cr);
+    });
     add(jobs, kCurtain, 1080, 1920, "ui_backgrounds", curtain);
     add(jobs, kPanelSettings, 920, 1400, "ui_panels", [](cairo_t* cr) { panel(cr, 920, 1400, 150, hex(0xB072F0)); });
     add(jobs, kPanelExit, 860, 640, "ui_panels", [](cairo_t* cr) { panel(cr, 860, 640, 130, hex(0xFF6FA8)); });
