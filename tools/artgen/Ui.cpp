@@ -640,7 +640,9 @@ void curtain(cairo_t* cr) {
 // ---------------------------------------------------------------------------------------------
 // Panels.
 
-void panel(cairo_t* cr, double w, double h, double band, Rgb c) {
+// A panel with a title band of `band` pixels (none for 0). A band for a white title is deepened so
+// the words read on it (4.5:1); one for a title in dark ink keeps the panel's own light colour.
+void panel(cairo_t* cr, double w, double h, double band, Rgb c, bool white_title = true) {
     cairo_new_path(cr);
     round_rect(cr, 14, 22, w - 28, h - 30, 60);
     set(cr, darken(c, 0.5), 0.3);
@@ -654,14 +656,16 @@ void panel(cairo_t* cr, double w, double h, double band, Rgb c) {
         round_rect(cr, 10, 10, w - 20, h - 26, 60);
         cairo_clip(cr);
         cairo_new_path(cr);
+        const Rgb top = white_title ? deep_for_white(c, 4.5) : lighten(c, 0.3);
+        const Rgb edge = white_title ? darken(top, 0.12) : c;
         cairo_rectangle(cr, 0, 0, w, band);
-        fill_vgrad(cr, 0, band, lighten(c, 0.3), c);
+        fill_vgrad(cr, 0, band, top, edge);
         cairo_new_path(cr);
         for (double x = 40; x < w; x += 90) ellipse(cr, x, band, 45, art::kPanelScallop);
-        fill(cr, c);
+        fill(cr, edge);
         cairo_new_path(cr);
-        round_rect(cr, 50, 22, w - 100, 24, 12);
-        set(cr, hex(0xFFFFFF), 0.35);
+        round_rect(cr, 50, 18, w - 100, 14, 7);  // the gloss, above the title's words
+        set(cr, hex(0xFFFFFF), white_title ? 0.22 : 0.35);
         cairo_fill(cr);
         cairo_restore(cr);
         round_rect(cr, 10, 10, w - 20, h - 26, 60);
@@ -963,8 +967,9 @@ void add_ui_jobs(Jobs& jobs) {
     add(jobs, kPanelSettings, 920, 1400, "ui_panels", [](cairo_t* cr) { panel(cr, 920, 1400, 150, hex(0xB072F0)); });
     add(jobs, kPanelExit, 860, 640, "ui_panels", [](cairo_t* cr) { panel(cr, 860, 640, 130, hex(0xFF6FA8)); });
     add(jobs, kPanelRate, 860, 720, "ui_panels", rate_panel);
-    add(jobs, kPanelAgeGate, 940, 1100, "ui_panels", [](cairo_t* cr) { panel(cr, 940, 1100, 150, hex(0x4FA8F0)); });
-    add(jobs, kPanelIncomplete, 820, 480, "ui_panels", [](cairo_t* cr) { panel(cr, 820, 480, 120, hex(0xFF9F43)); });
+    // The age question's panels carry their titles in dark ink.
+    add(jobs, kPanelAgeGate, 940, 1100, "ui_panels", [](cairo_t* cr) { panel(cr, 940, 1100, 150, hex(0x4FA8F0), false); });
+    add(jobs, kPanelIncomplete, 820, 480, "ui_panels", [](cairo_t* cr) { panel(cr, 820, 480, 120, hex(0xFF9F43), false); });
     add(jobs, kPanelAlbum, 860, 1500, "ui_panels", album_panel);
     add(jobs, kSliderTrack, 560, 44, "ui_controls", slider_track);
     add(jobs, kSliderFill, 560, 44, "ui_controls", slider_fill);
