@@ -46,6 +46,7 @@ inline constexpr std::string_view kBtnNo = "Sprites/UI/Buttons/No";
 inline constexpr std::string_view kBtnOk = "Sprites/UI/Buttons/Ok";          // the word "OK"
 inline constexpr std::string_view kBtnCancel = "Sprites/UI/Buttons/Cancel";  // the word "Cancel"
 inline constexpr std::string_view kBtnFinish = "Sprites/UI/Buttons/Finish";  // checkmark on a rosette
+inline constexpr std::string_view kBtnWand = "Sprites/UI/Buttons/Wand";      // a magic wand with its star
 
 // Level-select cards, 300 x 380: 1 face, 2 makeup, 3 dress-up, 4 box, 5 "My Dolls" album.
 inline constexpr std::string_view kLevelCard1 = "Sprites/UI/Levels/Level1";
@@ -109,6 +110,7 @@ inline constexpr std::string_view kMusic = "Audio/music";                // ster
                                                                           // exactly 1354752 frames, loops seamlessly
 inline constexpr std::string_view kShutter = "Audio/shutter";            // camera shutter after a photo, mono, 0.3 s
 inline constexpr std::string_view kLockedTap = "Audio/locked";            // soft low "bonk" for a locked card, mono, 0.2 s
+inline constexpr std::string_view kWandSound = "Audio/wand";              // the magic wand's twinkle, mono, 0.6 s
 // Fonts (.ttf) and their licence (.txt).
 inline constexpr std::string_view kFontRegular = "Fonts/Andika-Regular";
 inline constexpr std::string_view kFontBold = "Fonts/Andika-Bold";
@@ -120,13 +122,13 @@ inline constexpr std::array kAllSprites = {
     kLogo,          kBtnPlay,       kBtnNext,         kBtnBack,        kBtnHome,       kBtnSettings,
     kBtnAlbum,      kBtnCamera,     kBtnDelete,       kBtnArrowLeft,   kBtnArrowRight, kBtnArrowUp,
     kBtnArrowDown,  kBtnClose,      kBtnYes,          kBtnNo,          kBtnOk,         kBtnCancel,
-    kBtnFinish,     kLevelCard1,    kLevelCard2,      kLevelCard3,     kLevelCard4,    kLevelCard5,
+    kBtnFinish,     kBtnWand,       kLevelCard1,    kLevelCard2,      kLevelCard3,     kLevelCard4,    kLevelCard5,
     kLevelLocked,   kPointingHand,  kPointingHandDown, kCurtain,         kPanelSettings,  kPanelExit,     kPanelRate,
     kPanelAgeGate,  kPanelIncomplete, kPanelAlbum,    kSliderTrack,    kSliderFill,    kSliderHandle,
     kToggleOff,     kToggleOn,      kDropdownBox,     kDropdownArrow,  kDropdownRow,   kItemStrip,
     kTabStrip,      kItemCard,      kItemHighlight,   kSparkle,        kBlack,         kTestBanner,
     kTestInterstitial, kCloseupDefaultHair, kStarOff,      kStarOn,
 };
-inline constexpr std::array kAllSounds = {kClick, kAgeGateButton, kMusic, kShutter, kLockedTap};
+inline constexpr std::array kAllSounds = {kClick, kAgeGateButton, kMusic, kShutter, kLockedTap, kWandSound};
 
 }  // namespace art

@@ -77,7 +77,7 @@ struct MenusDef {
     kit::Box menu_area = kMenuArea;
 };
 
-void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
+SelectMenuScript& menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
     kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = def.menu_area});
     ScrollStrip strip = vertical_item_menu(parent, def.menu_area, def.items, kCell);
     rt::Object& column = strip.menu->object();
@@ -112,6 +112,7 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
                      refresh(selector);
                  });
     first_visit_hands(parent, scene, selector.object(), *strip.items);
+    return selector;
 }
 
 // The photo's feedback, over everything and never in the way of a tap: the camera flash, the
@@ -146,20 +147,41 @@ void build_dressup(rt::Scene& scene) {
     const float doll_top = 30;
     LoadCharracter& doll = body(canvas, false, layers, doll_top);
     rt::Object& frame = doll.object();
-    doll.PartCuafura = &sparkles_over(frame, "PartCuafura", "Coafura");
-    doll.PartBluza = &sparkles_over(frame, "PartBluza", "Bluza");
-    doll.PartFusta = &sparkles_over(frame, "PartFusta", "Fusta");
-    doll.PartGeanta = &sparkles_over(frame, "PartGeanta", "Poseta");
-    doll.PartPantofi = &sparkles_over(frame, "PartPantofi", "Pantofi");
-    doll.PartRochie = &sparkles_over(frame, "PartRochie", "Rochii");
-    doll.PartColier = &sparkles_over(frame, "PartColier", "Coliere");
+    std::vector<media::ParticleEffect*> effects;
+    auto effect = [&](const std::string& name, std::string_view layer) {
+        effects.push_back(&sparkles_over(frame, name, layer));
+        return effects.back();
+    };
+    doll.PartCuafura = effect("PartCuafura", "Coafura");
+    doll.PartBluza = effect("PartBluza", "Bluza");
+    doll.PartFusta = effect("PartFusta", "Fusta");
+    doll.PartGeanta = effect("PartGeanta", "Poseta");
+    doll.PartPantofi = effect("PartPantofi", "Pantofi");
+    doll.PartRochie = effect("PartRochie", "Rochii");
+    doll.PartColier = effect("PartColier", "Coliere");
 
     // Dress-up buttons pass the item number itself.
-    menus(canvas,
+    SelectMenuScript& selector = menus(canvas,
           {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 150, .tab_h = 132, .tab_gap = 9 * kDp, .id_function = 3,
            .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0], .doll_top = doll_top,
            .menu_area = {kMenuArea.x, kMenuArea.y, kMenuArea.w, doll_top + rig::kPortraitHeight - kMenuArea.y}},
           [&doll](int j) { doll.ChangeItem(j + 1); }, "Dressup");
+
+    // The wand: hair, an outfit and shoes always; necklace, handbag, jacket, tights and crown may go.
+    constexpr int n = paths::kDressupItems;
+    std::vector<ui::Image*> garments;
+    for (const char* name : {"Coafura", "Rochii", "Bluza", "Fusta", "Pantaloni", "Coliere", "Poseta", "Pantofi", "Jachete",
+                             "Colanti", "Coronite"})
+        garments.push_back(&layers[name]);
+    magic_wand(canvas, {.right = rt::kCanvasWidth - 24 - kButton - kButtonGap,
+                        .categories = {{n, false}, {n, false}, {n, true}, {n, false}, {n, false}, {n, true},
+                                       {n, true}, {n, false}, {n, true}, {n, true}, {n, true}},
+                        .outfit = MagicWand::Outfit{.dress = 2, .blouse = 3, .skirt = 4, .trousers = 5},
+                        .table = LoadCharracter::NumarElemente,
+                        .press = [&doll](int item) { doll.ChangeItem(item); },
+                        .refresh = [&selector] { selector.RefreshHighlight3(); },
+                        .layers = garments,
+                        .station_effects = effects});
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
@@ -188,7 +210,7 @@ void build_box(rt::Scene& scene) {
     bind_layers(box, layers, kCutieControlLayers);
 
     rt::Object& menu_group = kit::group(canvas, "Menus", {0, 0, 1080, 1920});
-    menus(menu_group,
+    SelectMenuScript& selector = menus(menu_group,
           {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 150, .tab_h = 132, .id_function = 4,
            .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
           [&box](int j) { box.ChangeItem(j); }, "Cutie");
@@ -196,8 +218,18 @@ void build_box(rt::Scene& scene) {
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);
     ui::Button& finish = corner_button(controls, "BtnFinish", art::kBtnFinish, true);
+    const float photo_x = rt::kCanvasWidth - 24 - 2 * kButton - kButtonGap;
     ui::Button& photo = kit::button(controls, {.name = "BtnPhoto", .sprite = std::string(art::kBtnCamera),
-                                               .box = {1080 - 24 - 2 * kButton - kButtonGap, kCornerTop, kButton, kButton}});
+                                               .box = {photo_x, kCornerTop, kButton, kButton}});
+    // The wand, with the controls (so never in a photo): a background and a frame always, decorations
+    // and a sticker may go.
+    constexpr int n = paths::kBoxItems;
+    magic_wand(controls, {.right = photo_x - kButtonGap,
+                          .categories = {{n, false}, {n, false}, {n, true}, {n, true}},
+                          .table = CutieControl::NumarElemente,
+                          .press = [&box](int item) { box.ChangeItem(item - 1); },
+                          .refresh = [&selector] { selector.RefreshHighlight4(); },
+                          .layers = {&layers["Cutie"], &layers["Rama"], &layers["Elemente"], &layers["Sticker"]}});
     auto& camera = canvas.add_child("Camera").add<TakeScreenshot>();
     camera.specialHide[0] = &controls;
     camera.specialHide[1] = &menu_group;

@@ -4,6 +4,8 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -133,6 +135,26 @@ ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, flo
     menu.procMove = 5;     // five cells a second
     menu.TimerStart = 0.45f;
     return {&items, &menu};
+}
+
+MagicWand& magic_wand(rt::Object& parent, const WandDef& def) {
+    ui::Button& button = kit::button(parent, {.name = "BtnWand", .sprite = std::string(art::kBtnWand),
+                                              .box = {def.right - kWand, kWandTop, kWand, kWand}});
+    button.object().get<media::AudioSource>()->set_clip(std::string(art::kWandSound));  // its own sound, not the click
+    auto& wand = button.object().add<MagicWand>();
+    wand.Categories = def.categories;
+    wand.Dress = def.outfit;
+    wand.Table = def.table;
+    wand.Press = def.press;
+    wand.Refresh = def.refresh;
+    for (ui::Image* l : def.layers) wand.Layers.emplace_back("Layers").set(l);
+    for (media::ParticleEffect* e : def.station_effects) wand.StationEffects.emplace_back("StationEffects").set(e);
+    for (std::size_t i = 0; i < def.layers.size(); ++i) {
+        rt::Object& o = kit::group(button.object(), "WandSparkle" + std::to_string(i + 1), {0, 0, kWand, kWand});
+        wand.Sparkles.emplace_back("Sparkles").set(&o.add<media::ParticleEffect>());
+    }
+    stations::bind_click(button, wand, [&wand] { wand.Wave(); });
+    return wand;
 }
 
 void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items) {

@@ -48,8 +48,10 @@ void build_face_station(rt::Scene& scene, bool makeup) {
 
     auto& station = face.add<LoadMakeup>();
     bind_layers(station, layers, kLoadMakeupLayers);
-    station.Particule = &sparkles(face, "Particule", {300, 300, 400, 400});
-    station.PartBuze = &sparkles(face, "PartBuze", {420, 600, 160, 160});
+    media::ParticleEffect& particule = sparkles(face, "Particule", {300, 300, 400, 400});
+    media::ParticleEffect& part_buze = sparkles(face, "PartBuze", {420, 600, 160, 160});
+    station.Particule = &particule;
+    station.PartBuze = &part_buze;
 
     // The item strip: five cards in a row.
     kit::image(canvas, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = {0, strip_y, 1080, kItemStripHeight}});
@@ -76,6 +78,23 @@ void build_face_station(rt::Scene& scene, bool makeup) {
                      refresh(selector);
                  });
     first_visit_hands(canvas, makeup ? "Makeup2" : "Makeup", selector.object(), items);
+
+    // The wand: every face part chosen anew; of the makeup, lipstick, eyeshadow and blush may go.
+    std::vector<MagicWand::Category> wand_categories(5, {paths::kFaceItems, false});
+    if (makeup) wand_categories = {{paths::kMakeupItems, true}, {paths::kMakeupItems, false}, {paths::kMakeupItems, true},
+                                   {paths::kMakeupItems, true}, {paths::kMakeupItems, false}};
+    std::vector<ui::Image*> wand_layers;
+    for (auto& [name, image] : layers.made) wand_layers.push_back(image);
+    magic_wand(canvas, {.right = rt::kCanvasWidth - 24 - kButton - kButtonGap,
+                        .categories = wand_categories,
+                        .table = LoadMakeup::NumarElemente,
+                        .press = [&station, makeup](int item) {
+                            if (makeup) station.ChangeItem2(item - 1);
+                            else station.ChangeItem(item - 1);
+                        },
+                        .refresh = [refresh, &selector] { refresh(selector); },
+                        .layers = wand_layers,
+                        .station_effects = {&particule, &part_buze}});
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);

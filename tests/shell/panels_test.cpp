@@ -283,7 +283,8 @@ TEST_F(Panels, EveryButtonOfEverySceneClicksAndCountsOnce) {
             EXPECT_TRUE(o.get<SoundButton>()) << o.name() << " in scene " << scene;
             auto* source = o.get<media::AudioSource>();
             ASSERT_TRUE(source) << o.name();
-            EXPECT_EQ(source->clip(), "Audio/click");
+            // The magic wand sounds its own twinkle for its press.
+            EXPECT_EQ(source->clip(), o.name() == "BtnWand" ? "Audio/wand" : "Audio/click") << o.name();
         });
         EXPECT_GT(buttons, 2);
     }

@@ -221,7 +221,7 @@ void logo(cairo_t* cr) {
 // ---------------------------------------------------------------------------------------------
 // Round buttons.
 
-enum class Glyph { Play, Next, Back, Home, Settings, Album, Camera, Delete, Left, Right, Up, Down, Close, Yes, No, Ok, Cancel, Finish };
+enum class Glyph { Play, Next, Back, Home, Settings, Album, Camera, Delete, Left, Right, Up, Down, Close, Yes, No, Ok, Cancel, Finish, Wand };
 
 void chevron(cairo_t* cr, double rot) {
     cairo_save(cr);
@@ -340,7 +340,8 @@ void glyph_path(cairo_t* cr, Glyph g, double& stroke) {
         case Glyph::Ok:
         case Glyph::Cancel:
         case Glyph::Finish:
-            break;  // drawn as words / rosette
+        case Glyph::Wand:
+            break;  // drawn as words / rosette / wand
     }
 }
 
@@ -373,6 +374,21 @@ void round_button(cairo_t* cr, double size, Rgb c, Glyph g) {
             const bool ok = g == Glyph::Ok;
             text(cr, ok ? "OK" : "Cancel", cx, cy + dy, size * (ok ? 0.36 : 0.23), col, true, darken(c, 0.55),
                  size * 0.035);
+            return;
+        }
+        if (g == Glyph::Wand) {  // a wand slanting up to the right, its star at the tip, two twinkles
+            cairo_move_to(cr, -0.42, 0.46);
+            cairo_line_to(cr, 0.08, -0.04);
+            cairo_set_line_width(cr, 0.14);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            set(cr, col);
+            cairo_stroke(cr);
+            star(cr, 0.2, -0.18, 0.34, 0.15, 5, -1.2);
+            cairo_fill(cr);
+            star(cr, -0.36, -0.34, 0.13, 0.05, 4);
+            star(cr, 0.44, 0.28, 0.1, 0.04, 4);
+            cairo_fill(cr);
+            cairo_restore(cr);
             return;
         }
         if (g == Glyph::Finish) {
@@ -946,7 +962,7 @@ void add_ui_jobs(Jobs& jobs) {
                          {kBtnArrowDown, Glyph::Down, 0x4FB8FF},  {kBtnClose, Glyph::Close, 0xFF5A8E},
                          {kBtnYes, Glyph::Yes, 0x4CD964},         {kBtnNo, Glyph::No, 0xFF5A6E},
                          {kBtnOk, Glyph::Ok, 0x4CD964},           {kBtnCancel, Glyph::Cancel, 0x8A96AC},
-                         {kBtnFinish, Glyph::Finish, 0xFFB020}};
+                         {kBtnFinish, Glyph::Finish, 0xFFB020},   {kBtnWand, Glyph::Wand, 0xA66CFF}};
     add(jobs, kBtnPlay, kPlayButtonSize, kPlayButtonSize, "ui_buttons",
         [](cairo_t* cr) { round_button(cr, kPlayButtonSize, hex(0x4CD964), Glyph::Play); });
     for (const B& b : buttons)
