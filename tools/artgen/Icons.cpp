@@ -46,14 +46,12 @@ void job_view(cairo_t* cr, const std::string& path, double bx, double by, double
     cairo_restore(cr);
 }
 
-// Draw the part `crop` of a job's picture (its own pixels) so that it fills the box, clipped to the
-// box: a detail shown large.
+// Draws `draw` (in its own pixels) so that its part `crop` fills the box, clipped to the box: a
+// detail shown large.
 struct Crop {
     double x, y, w, h;
 };
-void crop_view(cairo_t* cr, const std::string& path, Crop crop, double bx, double by, double bw, double bh) {
-    const Job* j = find_job(path);
-    if (!j) return;
+void zoomed(cairo_t* cr, Crop crop, double bx, double by, double bw, double bh, const std::function<void(cairo_t*)>& draw) {
     const double k = std::max(bw / crop.w, bh / crop.h);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -62,36 +60,33 @@ void crop_view(cairo_t* cr, const std::string& path, Crop crop, double bx, doubl
     cairo_translate(cr, bx + (bw - crop.w * k) / 2, by + (bh - crop.h * k) / 2);
     cairo_scale(cr, k, k);
     cairo_translate(cr, -crop.x, -crop.y);
-    j->draw(cr);
+    draw(cr);
     cairo_restore(cr);
 }
 
-// Draw layers of the full-body portrait in their places, so that the part `crop` of the portrait
-// (its own pixels) fills the box, clipped to the box.
+// The part `crop` of a job's picture, large in the box.
+void crop_view(cairo_t* cr, const std::string& path, Crop crop, double bx, double by, double bw, double bh) {
+    if (const Job* j = find_job(path)) zoomed(cr, crop, bx, by, bw, bh, j->draw);
+}
+
+// Layers of the full-body portrait in their places, the part `crop` of the portrait large in the box.
 struct PortraitLayer {
     std::string path;
     std::string_view layer;  // its rig layer
 };
 void portrait_crop(cairo_t* cr, const std::vector<PortraitLayer>& layers, Crop crop, double bx, double by, double bw,
                    double bh) {
-    const double k = std::max(bw / crop.w, bh / crop.h);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    round_rect(cr, bx, by, bw, bh, 18);
-    cairo_clip(cr);
-    cairo_translate(cr, bx + (bw - crop.w * k) / 2, by + (bh - crop.h * k) / 2);
-    cairo_scale(cr, k, k);
-    cairo_translate(cr, -crop.x, -crop.y);
-    for (const PortraitLayer& l : layers) {
-        const Job* j = find_job(l.path);
-        if (!j) continue;
-        const rig::Layer& place = rig::find(rig::kPortrait, l.layer);
-        cairo_save(cr);
-        cairo_translate(cr, place.x, place.y);
-        j->draw(cr);
-        cairo_restore(cr);
-    }
-    cairo_restore(cr);
+    zoomed(cr, crop, bx, by, bw, bh, [&](cairo_t* c) {
+        for (const PortraitLayer& l : layers) {
+            const Job* j = find_job(l.path);
+            if (!j) continue;
+            const rig::Layer& place = rig::find(rig::kPortrait, l.layer);
+            cairo_save(c);
+            cairo_translate(c, place.x, place.y);
+            j->draw(c);
+            cairo_restore(c);
+        }
+    });
 }
 
 // Draws `fn` once as it is and once more through itself in `ink` at `strength`: what it draws
