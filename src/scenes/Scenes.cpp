@@ -3,6 +3,7 @@
 #include "ads/RunState.h"
 #include "album/RunState.h"
 #include "doll/RunState.h"
+#include "shared/SharedCounters.h"
 #include "shell/RunState.h"
 #include "stations/RunState.h"
 
@@ -16,6 +17,7 @@ std::vector<rt::SceneDef> build_list() {
 rt::GameDef game() { return {build_list(), reset_run_state}; }
 
 void reset_run_state() {
+    shared::reset_run_state();
     doll::reset_run_state();
     stations::reset_run_state();
     album::reset_run_state();

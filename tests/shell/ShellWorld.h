@@ -15,6 +15,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "shell/GeneralManager.h"
+#include "shared/SharedCounters.h"
 #include "shell/RunState.h"
 #include "support/TempDir.h"
 
@@ -44,6 +45,7 @@ struct ShellWorld {
     ShellWorld() {
         rt::Prefs::install(&prefs);
         rt::capture_log(true);
+        shared::reset_run_state();
         shell::reset_run_state();
         ads::reset_run_state();
         engine.set_backend(&key);

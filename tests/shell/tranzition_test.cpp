@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "shared/SharedCounters.h"
 #include "shell/GeneralManager.h"
 #include "shell/RunState.h"
 #include "shell/Tranzition.h"
@@ -25,6 +26,7 @@ struct TranzitionTest : ::testing::Test {
     void SetUp() override {
         rt::Prefs::install(&prefs);
         rt::capture_log(true);
+        shared::reset_run_state();
         shell::reset_run_state();
         ads::reset_run_state();
         engine.set_target_fps(24);
