@@ -30,8 +30,6 @@ void show(const rt::Ref<T>& ref, bool shown) {
 
 }  // namespace
 
-void TakeScreenshot::fail_next_capture_for_testing() { fail_next_ = true; }
-
 void TakeScreenshot::on_scene_begin() {
     auto report = [this](const auto& ref) {
         if (!ref) rt::log("TakeScreenshot: '" + object().name() + "' has no " + ref.field() + "; photos go without it");
@@ -122,10 +120,6 @@ rt::Routine TakeScreenshot::Capture() {
 bool TakeScreenshot::take_and_save() {
     bool saved = false;
     try {
-        if (fail_next_) {
-            fail_next_ = false;
-            throw std::bad_alloc();
-        }
         // The game's picture without the bars, as read at the window's size; the gallery makes it at
         // its reference size row by row while it encodes.
         texture = media::read_canvas(engine());

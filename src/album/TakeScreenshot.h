@@ -53,9 +53,6 @@ public:
     // Hidden mid-capture while its scene runs on: the controls come back though the capture ends here.
     void on_disable() override;
 
-    // Makes the next capture fail right after the controls were hidden, as a failed allocation would.
-    static void fail_next_capture_for_testing();
-
 private:
     rt::Routine Capture();
     rt::Routine Feedback(bool saved);
@@ -70,5 +67,4 @@ private:
     bool controls_hidden_ = false;
     std::optional<rt::Vec2> subject_at_;     // the subject's own position while it stands centred
     double last_tap_ = -1e9;                 // engine time of the last accepted tap
-    static inline bool fail_next_ = false;
 };

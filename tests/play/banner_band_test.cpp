@@ -30,7 +30,7 @@ bool is_control(const rt::Object& o) {
 class BannerBand : public ::testing::TestWithParam<int> {};
 
 TEST_P(BannerBand, HoldsNoControl) {
-    testing_support::HeadlessGame game(scenes::build_list(), {.load_first_scene = false});
+    testing_support::HeadlessGame game(scenes::game(), {.load_first_scene = false});
     game.engine().load_scene_now(GetParam());
     game.frames(1);
     const float band = AdBanner::kBand.y + AdBanner::kBand.h;

@@ -35,7 +35,7 @@ struct Point {
 unsigned luma(unsigned rgb) { return ((rgb >> 16 & 0xFF) * 3 + (rgb >> 8 & 0xFF) * 6 + (rgb & 0xFF)) / 10; }
 
 struct Scenes : ::testing::Test {
-    HeadlessGame game{scenes::build_list(), {.width = 1080, .height = 1920, .load_first_scene = false}};
+    HeadlessGame game{scenes::game(), {.width = 1080, .height = 1920, .load_first_scene = false}};
 
     void open(int scene) {
         game.prefs().set_int("Age", 30);  // a grown-up's stored age: the age gate stays away
@@ -135,7 +135,7 @@ struct LevelStars : Scenes, ::testing::WithParamInterface<StarsCase> {};
 TEST_P(LevelStars, EachCardsStarsFillOnceItsLevelIsDone) {
     const StarsCase& c = GetParam();
     rt::Resources& res = game.engine().resources();
-    if (!res.sprite(art::kStarOn) || !res.sprite(art::kStarOff)) GTEST_SKIP() << "the star art is not drawn yet";
+    ASSERT_TRUE(res.sprite(art::kStarOn) && res.sprite(art::kStarOff)) << "the star art";
     game.prefs().set_int("LevelMax", c.level_max);
     if (c.check) game.prefs().set_int("Check", c.check);
     open(1);

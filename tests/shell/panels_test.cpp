@@ -39,7 +39,7 @@ struct Panels : ::testing::Test {
     void TearDown() override { device::testing::set_url_opener(nullptr); }
     void start(int scene = 0) {
         game.reset();  // one game at a time: the old one's end must not follow the new one's start
-        game = std::make_unique<HeadlessGame>(scenes::build_list(), testing_support::HeadlessOptions{.width = 540, .height = 960, .load_first_scene = false});
+        game = std::make_unique<HeadlessGame>(scenes::game(), testing_support::HeadlessOptions{.width = 540, .height = 960, .load_first_scene = false});
         game->prefs().set_int("Age", 30);  // the age question was answered on an earlier run
         game->engine().load_scene_now(scene);
         game->frames(2);

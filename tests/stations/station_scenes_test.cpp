@@ -27,7 +27,7 @@ using testing_support::HeadlessGame;
 enum Scene { kFace = 2, kMakeup = 3, kDressup = 4, kBox = 5 };
 
 struct Station : ::testing::Test {
-    HeadlessGame game{scenes::build_list(), {.load_first_scene = false}};
+    HeadlessGame game{scenes::game(), {.load_first_scene = false}};
 
     void open(int scene) {
         CharacterInit::Personaj = std::make_shared<Character>();
