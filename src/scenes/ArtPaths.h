@@ -65,6 +65,7 @@ inline constexpr int kCardStarX = 74, kCardStarStep = 76, kCardStarY = 323;
 inline constexpr std::string_view kPointingHand = "Sprites/UI/PointingHand";  // 160 x 180, fingertip at (56, 6)
 // The same hand pointing down, for a target with no room below it: 160 x 180, fingertip at (56, 174).
 inline constexpr std::string_view kPointingHandDown = "Sprites/UI/PointingHandDown";
+inline constexpr int kHandWidth = 160, kHandHeight = 180, kHandTipX = 56, kHandTipUpY = 6, kHandTipDownY = 174;
 
 inline constexpr std::string_view kCurtain = "Sprites/UI/Curtain";  // 1080 x 1920 transition curtain
 

@@ -173,7 +173,7 @@ void build_dressup(rt::Scene& scene) {
     for (const char* name : {"Coafura", "Rochii", "Bluza", "Fusta", "Pantaloni", "Coliere", "Poseta", "Pantofi", "Jachete",
                              "Colanti", "Coronite"})
         garments.push_back(&layers[name]);
-    magic_wand(canvas, {.right = rt::kCanvasWidth - 24 - kButton - kButtonGap,
+    magic_wand(canvas, {.right = kBesideRightCorner,
                         .categories = {{n, false}, {n, false}, {n, true}, {n, false}, {n, false}, {n, true},
                                        {n, true}, {n, false}, {n, true}, {n, true}, {n, true}},
                         .outfit = MagicWand::Outfit{.dress = 2, .blouse = 3, .skirt = 4, .trousers = 5},
@@ -218,7 +218,7 @@ void build_box(rt::Scene& scene) {
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);
     ui::Button& finish = corner_button(controls, "BtnFinish", art::kBtnFinish, true);
-    const float photo_x = rt::kCanvasWidth - 24 - 2 * kButton - kButtonGap;
+    const float photo_x = kBesideRightCorner - kButton;
     ui::Button& photo = kit::button(controls, {.name = "BtnPhoto", .sprite = std::string(art::kBtnCamera),
                                                .box = {photo_x, kCornerTop, kButton, kButton}});
     // The wand, with the controls (so never in a photo): a background and a frame always, decorations

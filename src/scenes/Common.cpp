@@ -163,14 +163,14 @@ void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object&
     hands.Key = "Visited" + scene;
     // A hand points up from below its target, or down from above it where it would reach into the
     // banner's band below.
-    constexpr rt::Vec2 kUp{56, 6}, kDown{56, 174};
-    constexpr float kHandW = 160, kHandH = 180;
     auto hand = [&](const std::string& name, rt::Object* target, rt::Vec2& tip) {
         const rt::Rect t = target->canvas_rect();
-        const bool room_below = t.y + t.h / 2 - (kHandH - kUp.y) - hands.Bob >= kBannerBand;
-        tip = room_below ? kUp : kDown;
+        const bool room_below = t.y + t.h / 2 - (art::kHandHeight - art::kHandTipUpY) - hands.Bob >= kBannerBand;
+        tip = {float(art::kHandTipX), float(room_below ? art::kHandTipUpY : art::kHandTipDownY)};
         const std::string_view sprite = room_below ? art::kPointingHand : art::kPointingHandDown;
-        return &kit::image(group, {.name = name, .sprite = std::string(sprite), .box = {0, 0, kHandW, kHandH}}).object();
+        return &kit::image(group, {.name = name, .sprite = std::string(sprite),
+                                   .box = {0, 0, float(art::kHandWidth), float(art::kHandHeight)}})
+                    .object();
     };
     hands.TabTarget = tabs.child(std::size_t{1});
     hands.TabsHand = hand("TabsHand", tabs.child(std::size_t{1}), hands.TabsFingertip);

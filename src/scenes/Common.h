@@ -42,6 +42,8 @@ inline constexpr float kDp = 1080.0f / 411;
 inline constexpr float kCornerTop = 24 * kDp;   // corner buttons keep clear of the screen's top edge
 inline constexpr float kButtonGap = 24 * kDp;   // between two buttons side by side
 inline constexpr float kArrow = 64 * kDp;       // the item column's scroll arrows
+// Where a button in the top bar just left of the right corner button ends (its right edge).
+inline constexpr float kBesideRightCorner = rt::kCanvasWidth - 24 - kButton - kButtonGap;
 
 void background(rt::Object& canvas, std::string_view sprite);
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kItemStripHeight = 300, kTabStripHeight = 180;
 
-
 media::ParticleEffect& sparkles(rt::Object& parent, const std::string& name, kit::Box box) {
     return kit::group(parent, name, box).add<media::ParticleEffect>();
 }
@@ -85,7 +84,7 @@ void build_face_station(rt::Scene& scene, bool makeup) {
                                    {paths::kMakeupItems, true}, {paths::kMakeupItems, false}};
     std::vector<ui::Image*> wand_layers;
     for (auto& [name, image] : layers.made) wand_layers.push_back(image);
-    magic_wand(canvas, {.right = rt::kCanvasWidth - 24 - kButton - kButtonGap,
+    magic_wand(canvas, {.right = kBesideRightCorner,
                         .categories = wand_categories,
                         .table = LoadMakeup::NumarElemente,
                         .press = [&station, makeup](int item) {
