@@ -29,6 +29,7 @@ struct Renderer::Texture {
     bool opaque = false;
     bool reduced = false;  // made smaller than the window's scale, for the size it was first drawn at
     std::vector<media::RowRun> runs;  // when not empty, `tex` holds one row of each run of equal rows
+    SDL_Texture* unfolded = nullptr;  // the picture with its rows unfolded, made once it is drawn scaled
     // A sprite drawn again and again at another size than its texture (an icon in a smaller cell)
     // gets a second texture decoded once at that size, so no frame scales it while drawing.
     SDL_Texture* sized = nullptr;
@@ -44,6 +45,7 @@ struct Renderer::Texture {
         if (owner.expired()) return;
         if (tex) SDL_DestroyTexture(tex);
         if (sized) SDL_DestroyTexture(sized);
+        if (unfolded) SDL_DestroyTexture(unfolded);
     }
 };
 
@@ -419,6 +421,7 @@ media::SpriteImagePtr Renderer::picture_again(const rt::Sprite& sprite, media::D
 }
 
 void Renderer::take_picture(Texture& t, const media::SpriteImagePtr& img, const rt::Sprite& sprite) {
+    drop_unfolded(t);
     if (t.tex) SDL_DestroyTexture(t.tex);
     *bytes_in_use_ -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
     t.bytes -= t.tex ? static_cast<std::size_t>(t.w) * t.h * 4 : 0;
@@ -452,6 +455,7 @@ void Renderer::let_go_of_unseen() {
         if (t->let_go || drawn_frames_ - t->drawn <= kept) return false;
         auto data = t->data.lock();
         if (!data || !media::decode_again(*static_cast<media::SpriteData*>(data.get()))) return true;
+        drop_unfolded(*t);
         for (SDL_Texture** tex : {&t->tex, &t->sized})
             if (*tex) SDL_DestroyTexture(*tex);
         *bytes_in_use_ -= t->bytes;
@@ -534,15 +538,44 @@ void Renderer::blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tin
     if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return copy(t->tex, t->w, t->h, t->runs);
     int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
     if (t->sized && w == t->sized_w && h == t->sized_h) return copy(t->sized, w, h, kWhole);
+    // Scaled while drawn: from the whole picture (its rows unfolded once, for a picture held as its runs).
+    SDL_Texture* whole = t->runs.empty() ? t->tex : unfolded(*t);
+    if (!whole) return;
     settle_canvas_for(nullptr);
-    prepare(t->tex, SDL_ScaleModeLinear);
-    if (t->runs.empty()) return void(SDL_RenderCopyF(r_, t->tex, nullptr, &f));
-    const float sy = f.h / t->h;
-    for (const media::RowRun& run : t->runs) {
-        SDL_Rect src{0, run.row, t->w, 1};
-        SDL_FRect dst{f.x, f.y + run.first * sy, f.w, run.count * sy};
-        SDL_RenderCopyF(r_, t->tex, &src, &dst);
+    prepare(whole, SDL_ScaleModeLinear);
+    SDL_RenderCopyF(r_, whole, nullptr, &f);
+}
+
+SDL_Texture* Renderer::unfolded(Texture& t) {
+    if (t.unfolded || !t.tex) return t.unfolded;
+    t.unfolded = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+    if (!t.unfolded) {
+        rt::log(std::string("render: cannot unfold a picture's rows: ") + SDL_GetError());
+        return nullptr;
     }
+    // Drawing into another texture forgets the frame's clip: it is set again after.
+    SDL_Texture* target = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, t.unfolded);
+    SDL_SetTextureColorMod(t.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.tex, 255);
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_NONE);
+    set_scale_mode(t.tex, SDL_ScaleModeNearest);
+    copy_rows(t.tex, {0, 0, t.w, t.h}, t.runs);
+    SDL_SetRenderTarget(r_, target);
+    apply_clip();
+    const std::size_t bytes = static_cast<std::size_t>(t.w) * t.h * 4;
+    t.bytes += bytes;
+    *bytes_in_use_ += bytes;
+    return t.unfolded;
+}
+
+void Renderer::drop_unfolded(Texture& t) {
+    if (!t.unfolded) return;
+    SDL_DestroyTexture(t.unfolded);
+    t.unfolded = nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(t.w) * t.h * 4;
+    t.bytes -= bytes;
+    *bytes_in_use_ -= bytes;
 }
 
 void Renderer::copy_rows(SDL_Texture* tex, SDL_Rect d, const std::vector<media::RowRun>& runs) {
@@ -696,18 +729,20 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Tex
         return;
     }
     SDL_SetTextureBlendMode(bars_.tex, SDL_BLENDMODE_NONE);  // opaque: copied plainly into the bars
+    // A backdrop held as its runs of rows is mirrored from its rows unfolded (made before the bars'
+    // texture becomes the target).
+    SDL_Texture* whole = !t ? nullptr : t->runs.empty() ? t->tex : unfolded(*t);
     SDL_Texture* target = SDL_GetRenderTarget(r_);
     SDL_SetRenderTarget(r_, bars_.tex);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, channel(flat.r), channel(flat.g), channel(flat.b), 255);
     SDL_RenderClear(r_);
-    // (A backdrop held as its runs of rows is not mirrored: the bars stay plain.)
-    if (t && t->tex && t->runs.empty() && canvas.w > 0 && canvas.h > 0) {
+    if (whole && canvas.w > 0 && canvas.h > 0) {
         const rt::Sprite& s = *backdrop_;
-        SDL_SetTextureColorMod(t->tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t->tex, 255);
-        set_scale_mode(t->tex, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(whole, 255, 255, 255);
+        SDL_SetTextureAlphaMod(whole, 255);
+        set_scale_mode(whole, SDL_ScaleModeLinear);
         // One copy of the backdrop over `full`, mirrored or not, its trimmed part where it belongs.
         auto copy = [&](rt::Rect full, bool flip_x, bool flip_y) {
             float sx = full.w / s.width, sy = full.h / s.height;
@@ -719,7 +754,7 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Tex
             float l = std::round(f.x), r = std::round(f.x + f.w), u = std::round(f.y), d = std::round(f.y + f.h);
             f = {l, u, r - l, d - u};
             int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(r_, t->tex, nullptr, &f, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(r_, whole, nullptr, &f, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         };
         for (int k = 1; canvas.x - (k - 1) * canvas.w > 0; ++k)
             copy({canvas.x - k * canvas.w, canvas.y, canvas.w, canvas.h}, k % 2 == 1, false);

@@ -143,6 +143,8 @@ private:
     bool settle_sprite(const rt::Sprite& sprite, rt::Rect dst);  // true: its picture changed
     void blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint);
     void copy_rows(SDL_Texture* tex, SDL_Rect d, const std::vector<media::RowRun>& runs);  // pixel for pixel
+    SDL_Texture* unfolded(Texture& t);  // a picture held as its runs, whole, for drawing it scaled
+    void drop_unfolded(Texture& t);
     bool ready_to_draw(const rt::Sprite& sprite) const;
     std::size_t large_texture_bytes() const;  // an eighth of the canvas in the window, in texture bytes
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/SpriteData.h"
+#include "platform/core/Engine.h"
 #include "platform/sdl/PngDecoder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -86,6 +87,29 @@ TEST_F(SpriteFixture, APictureOfRepeatedRowsIsHeldSmallAndDrawnAsItIsWhereverItI
         for (int x = 0; x < 41; ++x)
             ASSERT_EQ(HeadlessGame::pixel(p, 600 + x, y), bands(x, y - top) & 0xffffffu) << "at " << x << "," << y;
     EXPECT_NE(HeadlessGame::pixel(p, 645, 100), bands(45, 100 - top) & 0xffffffu) << "nothing beside the view";
+}
+
+TEST_F(SpriteFixture, APictureOfRepeatedRowsDrawnScaledLooksAsTheWholePictureScaled) {
+    ASSERT_TRUE(testing_support::write_rgba_png(res / "Sprites/bands.png", 50, 300, bands));
+    HeadlessGame game({scene_with("Sprites/bands", {100, 100, 50, 300})}, options(1080, 1920));
+    game.frames(1);  // decoded at its size, held as its runs
+    // The same picture made in code, whole, beside it.
+    auto whole = media::decode_sprite(res / "Sprites/bands.png", "Sprites/bands", {1});
+    ASSERT_TRUE(whole && whole->runs.empty());
+    rt::Object& ref = game.engine().active_scene()->add_root("Ref");
+    ref.rect.anchor_min = ref.rect.anchor_max = ref.rect.pivot = {0, 0};
+    ref.add<ui::Image>().set_sprite(media::make_sprite("whole bands", whole->pixels));
+    // Both drawn larger: scaled while drawn, at the same place within a pixel.
+    rt::Object& pic = *game.find("Pic");
+    pic.rect.size = ref.rect.size = {69, 411};
+    pic.rect.position = {100.25f, 100.5f};
+    ref.rect.position = {400.25f, 100.5f};
+    game.engine().mark_dirty();
+    game.frames(1);
+    media::Picture p = game.screen();
+    for (int y = 1920 - 520; y < 1920 - 95; ++y)
+        for (int x = 95; x < 175; ++x)
+            ASSERT_EQ(HeadlessGame::pixel(p, x, y), HeadlessGame::pixel(p, x + 300, y)) << "at " << x << "," << y;
 }
 
 TEST_F(SpriteFixture, TrimmingKeepsWhatTheSpriteShowsInPlace) {
