@@ -379,7 +379,8 @@ void Backend::dispatch_ui(rt::Engine& engine) { impl_->dispatcher.dispatch(engin
 bool Backend::ready_to_draw(rt::Engine& engine) {
     Impl& m = *impl_;
     if (!m.options.hold_for_art || !m.frame || !(engine.dirty() || m.force)) return true;
-    return m.painter->sprites_ready(engine);
+    // Textures are made for what is decoded in a part of the frame's period.
+    return m.painter->sprites_ready(engine, std::chrono::milliseconds(1000 / std::max(1, engine.target_fps()) / 3));
 }
 
 void Backend::hold(rt::Engine& engine) {

@@ -107,11 +107,26 @@ void Renderer::want_sprites(const rt::Engine& engine) {
     media::draw_scene(engine, wanting);
 }
 
-bool Renderer::sprites_ready(const rt::Engine& engine) {
+bool Renderer::sprites_ready(const rt::Engine& engine, std::chrono::steady_clock::duration budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
     bool ready = true;
     Wanting wanting(*this, [&](const rt::Sprite& sprite, media::DecodeSize size) {
         media::want(sprite, size);
-        ready = ready && ready_to_draw(sprite);
+        if (!ready_to_draw(sprite)) {
+            ready = false;
+            return;
+        }
+        // Decoded: its texture is made now, while the frame waits anyway, so that the frame itself
+        // only draws (a scene's first frame would otherwise make every texture of the scene).
+        auto* t = static_cast<const Texture*>(sprite.texture.get());
+        bool made = t && t->owner_id == life_.get() && !t->owner.expired() && !t->let_go && t->generation == generation_;
+        if (made) return;
+        if (std::chrono::steady_clock::now() >= until) {
+            ready = false;
+        } else {
+            texture_for(sprite, {0, 0, float(size.draw_w), float(size.draw_h)});
+            made_ahead_.push_back(&sprite);
+        }
     });
     media::draw_scene(engine, wanting);
     return ready;
@@ -337,6 +352,7 @@ bool Renderer::views_changed(const rt::Engine& engine) {
 }
 
 void Renderer::end_frame() {
+    made_ahead_.clear();
     clips_.clear();
     apply_clip();
     last_ops_ = std::move(ops_);
@@ -479,7 +495,7 @@ bool Renderer::settle_sprite(const rt::Sprite& sprite, rt::Rect dst) {
     const void* before = sprite.texture.get();
     Texture* t = texture_for(sprite, dst);
     // A texture made anew (decoded again after it was let go, perhaps at another size) may differ.
-    bool changed = t != before;
+    bool changed = t != before || std::find(made_ahead_.begin(), made_ahead_.end(), &sprite) != made_ahead_.end();
     if (!t || !t->tex) return changed;
     SDL_FRect f = to_sdl(trimmed_part(sprite, dst, t->trim));
     // Made small for its first draw and now drawn larger (a sparkle that grows): made again at the

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -75,8 +76,8 @@ public:
     // what they drew at the last call.
     bool views_changed(const rt::Engine& engine);
     // The same, and whether every sprite the scene draws can be drawn now, without waiting for a
-    // decode.
-    bool sprites_ready(const rt::Engine& engine);
+    // decode. The textures of the sprites decoded are made meanwhile, for up to `budget`.
+    bool sprites_ready(const rt::Engine& engine, std::chrono::steady_clock::duration budget);
 
     // The canvas's own colour under the scene, filled only if the scene's first drawing does not
     // cover the whole canvas with an opaque sprite (a background). Call before drawing the scene,
@@ -183,6 +184,7 @@ private:
     Pass pass_ = Pass::All;
     Phase phase_ = Phase::Scene;
     bool partial_ = false;                 // this frame painted a region only
+    std::vector<const rt::Sprite*> made_ahead_;  // textures made while the frame waited for its art
     std::vector<const rt::Sprite*> remade_;  // during the settling pass: sprites whose picture was made anew
     rt::SpritePtr backdrop_;               // set by this frame's drawing
     struct Letterbox {
