@@ -6,6 +6,11 @@
 // draw real pixels, and opens no sound device: sources play unheard, in frame time.
 //
 // Frames in which nothing visible changed (the engine is not dirty) are neither drawn nor presented.
+// A frame that is drawn paints again only the region where its drawing calls differ from the last
+// frame's (Renderer::paint_recorded), and where the window keeps what was presented (probed at the
+// first presents) only that region is copied into it. In a window (`hold_for_art`) a frame whose art
+// is still decoding is held back while the window keeps the last one (rt::FrameBackend::ready_to_draw);
+// with no decoding threads (a browser page) the decodes run between frames, in slices.
 
 #include <functional>
 #include <memory>
