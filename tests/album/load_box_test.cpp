@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Viewer, DeletingTheLastDollEmptiesTheAlbumAndClosesThePanel) {
     prefs->set_int("LevelMax", 4);
-    plant_album(album_of_skins({7}));
+    plant_album(album_of_skins({4}));
     open();
     scene.del->click();
     EXPECT_EQ(album_text(), "{\"Poze\":[]}");
@@ -168,12 +168,12 @@ TEST_F(Viewer, AnEmptyAlbumShowsNoDollAndKeepsItsButtonsOff) {
 
 TEST_F(Viewer, ReadsTheAlbumWhenThePanelFirstOpens) {
     open(/*panel_open=*/false);
-    *CharacterInit::Personaj = album_test::doll_with_skin(4);
+    *CharacterInit::Personaj = album_test::numbered_doll(4);
     store->SaveDataAddElement();
-    *CharacterInit::Personaj = album_test::doll_with_skin(6);
+    *CharacterInit::Personaj = album_test::numbered_doll(5);
     store->SaveDataAddElement();
     scene.panel->show();
-    EXPECT_EQ(shown_skin(), 6);
+    EXPECT_EQ(shown_skin(), 5);
     EXPECT_EQ(LoadBox::NrCurent, 1);
     EXPECT_TRUE(arrows_usable());
 }
@@ -223,6 +223,7 @@ const std::vector<LayerLook> kBlankLook = {
     {"Sticker", false, ""},
 };
 
+// A dressed doll but for her clothes: every item chosen that goes with any of them.
 const std::vector<LayerLook> kDressedLook = {
     {"Culoare", true, "Sprites/ElementeDressup/L3_pers_nuanta2"},
     {"Mana", true, "Sprites/ElementeDressup/mana_Nuanta2"},
@@ -234,36 +235,62 @@ const std::vector<LayerLook> kDressedLook = {
     {"Nas", true, "Sprites/ElementeDressup/Makeup/L3_nuanta2_nas1"},
     {"Fard", true, "Sprites/ElementeDressup/Makeup/L3_formaOchi3_fard4"},
     {"Blush", true, "Sprites/ElementeDressup/Makeup/L3_blush5"},
-    {"Bluza", true, "Sprites/ElementeDressup/E_bluza6"},
     {"Coliere", true, "Sprites/ElementeDressup/E_colier7"},
-    {"Fusta", true, "Sprites/ElementeDressup/E_fusta8"},
     {"Coafura", true, "Sprites/ElementeDressup/E_L3_coafura9"},
-    {"Pantaloni", true, "Sprites/ElementeDressup/E_pantaloni10"},
     {"Pantofi", true, "Sprites/ElementeDressup/E_pantofi11"},
     {"Poseta", true, "Sprites/ElementeDressup/E_poseta12"},
-    {"Rochii", true, "Sprites/ElementeDressup/E_rochita3"},
     {"Jachete", true, "Sprites/ElementeDressup/E_jacheta12"},
     {"Colanti", true, "Sprites/ElementeDressup/E_colanti4"},
     {"Coronite", true, "Sprites/ElementeDressup/E_coronita5"},
     {"Cutie", true, "Sprites/ElementeL4/E_fundal6"},
     {"Rama", true, "Sprites/ElementeL4/E_rama7"},
     {"Elemente", true, "Sprites/ElementeL4/E_elemente8"},
-    {"Sticker", true, "Sprites/ElementeL4/E_sticker9"},
+    {"Sticker", true, "Sprites/ElementeL4/E_sticker5"},
+};
+const std::string kDressedDoll =
+    "\"Culoare\":2,\"FormaGura\":2,\"Nas\":1,\"FormaOchi\":3,\"Sprancene\":1,\"Pantofi\":11,\"Coliere\":7,"
+    "\"Coafura\":9,\"Poseta\":12,\"Coronita\":5,\"Colanti\":4,\"Jacheta\":12,\"MakeupRuj\":4,\"MakeupLentile\":4,"
+    "\"MakeupFard\":4,\"MakeupSprancene\":2,\"MakeupBlush\":5,\"Cutie\":6,\"Sticker\":5,\"Elemente\":8,\"Rama\":7";
+
+// The three ways a doll wears her clothes: a blouse and a skirt, a blouse and trousers, a dress.
+struct Clothes {
+    const char* members;  // the album's members for them
+    const char* bluza;    // the sprites shown, or nullptr for a hidden layer
+    const char* fusta;
+    const char* pantaloni;
+    const char* rochii;
+};
+const Clothes kClothes[] = {
+    {"\"Bluza\":6,\"Fusta\":8", "Sprites/ElementeDressup/E_bluza6", "Sprites/ElementeDressup/E_fusta8", nullptr, nullptr},
+    {"\"Bluza\":6,\"Pantaloni\":10", "Sprites/ElementeDressup/E_bluza6", nullptr, "Sprites/ElementeDressup/E_pantaloni10",
+     nullptr},
+    {"\"Rochii\":3", nullptr, nullptr, nullptr, "Sprites/ElementeDressup/E_rochita3"},
 };
 
+std::vector<LayerLook> dressed_look(const Clothes& c) {
+    std::vector<LayerLook> look = kDressedLook;
+    for (auto [layer, sprite] : {std::pair{"Bluza", c.bluza}, {"Fusta", c.fusta}, {"Pantaloni", c.pantaloni}, {"Rochii", c.rochii}})
+        look.push_back({layer, sprite != nullptr, sprite ? sprite : ""});
+    return look;
+}
+
 TEST_F(Viewer, EachDollLooksTheSameWhateverWasShownBefore) {
-    plant_album(
-        "{\"Poze\":[{},{\"Culoare\":2,\"FormaGura\":2,\"Nas\":1,\"FormaOchi\":3,\"Sprancene\":1,\"Pantofi\":11,"
-        "\"Fusta\":8,\"Pantaloni\":10,\"Bluza\":6,\"Rochii\":3,\"Coliere\":7,\"Coafura\":9,\"Poseta\":12,"
-        "\"Coronita\":5,\"Colanti\":4,\"Jacheta\":12,\"MakeupRuj\":4,\"MakeupLentile\":4,\"MakeupGene\":3,"
-        "\"MakeupFard\":4,\"MakeupSprancene\":2,\"MakeupBlush\":5,\"Cutie\":6,\"Sticker\":9,\"Elemente\":8,"
-        "\"Rama\":7}]}");
+    // Oldest first: the blank doll, then the three dressed ones; the viewer opens on the dress.
+    std::string album = "{\"Poze\":[{}";
+    for (const Clothes& c : kClothes) album += ",{" + kDressedDoll + "," + c.members + "}";
+    plant_album(album + "]}");
     open();
-    expect_portrait(scene, kDressedLook, "dressed");
-    scene.next->click();
-    expect_portrait(scene, kBlankLook, "blank after dressed");
-    scene.next->click();
-    expect_portrait(scene, kDressedLook, "dressed after blank");
+    const std::vector<std::pair<std::vector<LayerLook>, const char*>> seen = {
+        {dressed_look(kClothes[2]), "in a dress"},
+        {dressed_look(kClothes[1]), "in trousers after the dress"},
+        {dressed_look(kClothes[0]), "in a skirt after the trousers"},
+        {kBlankLook, "blank after the skirt"},
+        {dressed_look(kClothes[2]), "in a dress after blank"},
+    };
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (i) scene.next->click();
+        expect_portrait(scene, seen[i].first, seen[i].second);
+    }
 }
 
 TEST_F(Viewer, TheNoseComesBackForADollWithASkinTone) {
@@ -276,13 +303,24 @@ TEST_F(Viewer, TheNoseComesBackForADollWithASkinTone) {
 }
 
 TEST_F(Viewer, AnItemWithNoSpriteLeavesItsLayerEmptyWithoutAnError) {
-    plant_album("{\"Poze\":[{\"Culoare\":99,\"Rochii\":99}]}");
+    plant_album("{\"Poze\":[{\"Rochii\":20,\"Coronita\":20}]}");  // the stand-in art stops at item 12
     open();
     EXPECT_TRUE(scene.layer_shown("Rochii"));
     EXPECT_EQ(scene.layer_sprite("Rochii"), "<none>");
-    EXPECT_EQ(scene.layer_sprite("Culoare"), "<none>");
+    EXPECT_EQ(scene.layer_sprite("Coronite"), "<none>");
     EXPECT_EQ(scene.layer_sprite("Coafura"), "Sprites/ElementeDressup/L3_coafura0") << "painting goes on";
     EXPECT_FALSE(rt::log_contains("error in"));
+}
+
+// A doll the game cannot make (a hairstyle beyond its catalogue: a bald doll) is never shown: the
+// album counts as damaged, and its file is left as it is until the next filing keeps it aside.
+TEST_F(Viewer, AnAlbumWithADollTheGameCannotMakeShowsNoDoll) {
+    const std::string text = "{\"Poze\":[{\"Culoare\":2},{\"Coafura\":21}]}";
+    plant_album(text);
+    open();
+    for (auto& [name, member] : kLoadBoxLayers) EXPECT_FALSE(scene.layer_shown(std::string(name))) << name;
+    EXPECT_TRUE(rt::log_contains("Coafura is 21"));
+    EXPECT_EQ(album_text(), text);
 }
 
 TEST_F(Viewer, AnUnsetLayerIsReportedAndTheRestIsPainted) {
