@@ -235,6 +235,7 @@ void settings_panels(rt::Object& layer, ParentGate& gate, rt::Object& rate) {
     corner_close(cp, "ConsentClose", w).on_click.add([&consent] { consent.hide(); });
     label(cp, {.name = "Text", .text = "May the adverts be chosen for you? You can change this at any time.",
                .box = {70, 180, 780, 250}, .size = 50});
+    menu.ConsentPanel = &consent;
     auto& group = cp.add<ui::ToggleGroup>();
     menu.YesConsent = &toggle_row(cp, "YesConsent", "Yes, chosen for me", {70, 470, 780, kControl}, group);
     menu.NoConsent = &toggle_row(cp, "NoConsent", "No, the same for all", {70, 640, 780, kControl}, group);
@@ -296,9 +297,9 @@ void well_done(rt::Object& layer) {
 
 }  // namespace
 
-void shell(rt::Scene& scene, const ShellDef& def) {
+SettingsMenu* shell(rt::Scene& scene, const ShellDef& def) {
     manager(scene);
-    if (!def.panels && def.exit_menu.empty() && !def.level_select) return;
+    if (!def.panels && def.exit_menu.empty() && !def.level_select) return nullptr;
 
     // The shell's layer is a canvas of its own over the scene's; the back key finds its objects
     // under "Canvas" as it does the scene's.
@@ -311,7 +312,7 @@ void shell(rt::Scene& scene, const ShellDef& def) {
     }
     ui::Button* settings_button = def.panels ? &corner_button(layer, "BtnSettings", art::kBtnSettings, true) : nullptr;
     if (!def.exit_menu.empty()) exit_dialog(layer, def.exit_menu);
-    if (!def.panels) return;
+    if (!def.panels) return nullptr;
     // Drawn in this order: the settings and the panels they open, the rate dialog, the gate over all.
     // The gate is made first, as the others link to it.
     rt::Object& settings_slot = layer.add_child("SettingsSlot");
@@ -323,6 +324,7 @@ void shell(rt::Scene& scene, const ShellDef& def) {
     settings_panels(settings_slot, gate, *rate_slot.child("Rate"));
     rt::Object* settings = settings_slot.child("Settings");
     settings_button->on_click.add([settings] { settings->show(); });
+    return settings->get<SettingsMenu>();
 }
 
 }  // namespace scenes
