@@ -162,13 +162,19 @@ ParentGate& parent_gate(rt::Object& layer) {
     // 1 2 3 / 4 5 6 / 7 8 9 / erase 0 OK
     const float key_w = 200, key_h = 150, gap = 24, x0 = (w - 3 * key_w - 2 * gap) / 2, y0 = 560;
     auto at = [&](int row, int col) { return kit::Box{x0 + col * (key_w + gap), y0 + row * (key_h + gap), key_w, key_h}; };
+    auto key = [&gate](ui::Button& b) { gate.Keys.emplace_back("Keys").set(&b); };
     for (int d = 0; d <= 9; ++d) {
         int row = d == 0 ? 3 : (d - 1) / 3, col = d == 0 ? 1 : (d - 1) % 3;
-        text_button(p, "Key" + std::to_string(d), std::to_string(d), at(row, col), kPink)
-            .on_click.add([&gate, d] { gate.Press(d); });
+        ui::Button& digit = text_button(p, "Key" + std::to_string(d), std::to_string(d), at(row, col), kPink);
+        digit.on_click.add([&gate, d] { gate.Press(d); });
+        key(digit);
     }
-    text_button(p, "KeyErase", "<", at(3, 0), kViolet).on_click.add([&gate] { gate.Erase(); });
-    text_button(p, "KeyOk", "OK", at(3, 2), {0.36f, 0.75f, 0.45f, 1}).on_click.add([&gate] { gate.Submit(); });
+    ui::Button& erase = text_button(p, "KeyErase", "<", at(3, 0), kViolet);
+    erase.on_click.add([&gate] { gate.Erase(); });
+    key(erase);
+    ui::Button& ok = text_button(p, "KeyOk", "OK", at(3, 2), {0.36f, 0.75f, 0.45f, 1});
+    ok.on_click.add([&gate] { gate.Submit(); });
+    key(ok);
     corner_close(p, "GateCancel", w, art::kBtnCancel).on_click.add([&gate] { gate.Cancel(); });
     return gate;
 }

@@ -33,6 +33,7 @@ struct Panels : ::testing::Test {
     std::vector<std::string> opened;
 
     void SetUp() override {
+        ParentGate::forget_run_for_testing();
         device::testing::set_url_opener([this](const auto& argv) { opened.push_back(argv.back()); return true; });
         rt::capture_log(true);
     }
@@ -62,10 +63,13 @@ struct Panels : ::testing::Test {
         if (!o || !o->get<T>()) throw std::runtime_error("nothing at " + path);
         return *o->get<T>();
     }
+    // A grown-up answers every question of the gate.
     void answer_gate() {
         auto& gate = *find("ParentGate")->get<ParentGate>();
-        for (char c : std::to_string(gate.First() * gate.Second())) tap("Key" + std::string(1, c));
-        tap("KeyOk");
+        for (int i = 0; i < ParentGate::kQuestions; ++i) {
+            for (char c : std::to_string(gate.First() * gate.Second())) tap("Key" + std::string(1, c));
+            tap("KeyOk");
+        }
     }
 };
 
