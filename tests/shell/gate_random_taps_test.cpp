@@ -15,24 +15,15 @@
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/store/Prefs.h"
-#include "platform/ui/InputFeed.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/PointerTarget.h"
 #include "scenes/ShellPanels.h"
 #include "shell/GeneralManager.h"
 #include "shell/ParentGate.h"
+#include "support/Fingers.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// Input from code and the game's pointer dispatch, without a window.
-struct Fingers : rt::FrameBackend {
-    ui::InputFeed feed;
-    ui::PointerDispatcher dispatcher;
-    void poll_input(rt::Engine&, rt::Input& in) override { feed.apply(in); }
-    void dispatch_ui(rt::Engine& e) override { dispatcher.dispatch(e); }
-};
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -50,7 +41,7 @@ TEST(ParentGateAgainstRandomTaps, OpensNothingIn100000Taps) {
     });
 
     rt::Engine engine(rt::EngineOptions{.resources = DM_TEST_RESOURCES, .fixed_step = true, .screen = {kWidth, kHeight}});
-    Fingers fingers;
+    testing_support::Fingers fingers;
     engine.set_backend(&fingers);
     engine.set_target_fps(24);
     engine.set_build_list({{"LS", [](rt::Scene& s) { scenes::shell(s, {.panels = true}); }}});
