@@ -99,8 +99,9 @@ TEST_F(ConsentQuestion, AGrownUpIsAskedRightAfterTheAgeQuestionWithNeitherAnswer
     EXPECT_EQ(game->prefs().get_int("AdConsent", -1), 1);
     EXPECT_TRUE(toggle("YesConsent").is_on());
     EXPECT_FALSE(toggle("NoConsent").is_on());
-    tap("ConsentClose");
+    game->back();  // the back key closes the question, as its close button does
     EXPECT_FALSE(shown("ConsentPanel"));
+    EXPECT_FALSE(shown("ExitDialog"));
 }
 
 TEST_F(ConsentQuestion, NoIsStoredAndKeepsTheAdvertsNonPersonalised) {
