@@ -7,10 +7,12 @@
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Shapes.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
@@ -117,6 +119,16 @@ rt::Object& album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     box.Delete = &kit::button(panel, {.name = "AlbumDelete", .sprite = std::string(art::kBtnDelete), .box = {450, y, 180, 180}});
     box.Next = &kit::button(panel, {.name = "AlbumNext", .sprite = std::string(art::kBtnArrowRight), .box = {750, y, 180, 180}});
     box.MyDools = &my_dolls;
+    // After a deletion, over the bottom of the frame right above the bin: the doll can come back.
+    ui::Button& undo = kit::button(panel, {.name = "AlbumUndo", .box = {360, y - 190, 360, 150}, .shown = false});
+    undo.object().get<ui::Image>()->set_sprite(media::rounded_rect_sprite(360, 150, 75));
+    undo.object().get<ui::Image>()->set_color({0.62f, 0.45f, 0.9f, 1});
+    rt::Object& word = kit::group(undo.object(), "Text", {20, 0, 320, 150});
+    auto& label = word.add<ui::Label>("Undo");
+    label.set_size(64);
+    label.bold = true;
+    label.set_color({1, 1, 1, 1});
+    box.Undo = &undo;
     ui::Button& close = kit::button(panel, {.name = "AlbumClose", .sprite = std::string(art::kBtnClose), .box = {850, 40, 160, 160}});
     close.on_click.add([&panel] { panel.hide(); });
     my_dolls.on_click.add([&panel] { panel.show(); });

@@ -18,9 +18,9 @@ protected:
     Viewer() { album_test::write_portrait_sprites(tmp / "res"); }
 
     // Loads the scene with the album panel open (the viewer's creation step runs at once).
-    void open(bool panel_open = true) {
-        engine.set_build_list({{"LS", [this, panel_open](rt::Scene& s) {
-                                    scene.build(s, panel_open);
+    void open(bool panel_open = true, bool with_undo = false) {
+        engine.set_build_list({{"LS", [this, panel_open, with_undo](rt::Scene& s) {
+                                    scene.build(s, panel_open, with_undo);
                                     store = &s.add_root("Album").add<SerilizeElements>();
                                 }}});
         engine.load_scene_now(0);
@@ -138,6 +138,103 @@ TEST_F(Viewer, DeletingTheLastDollEmptiesTheAlbumAndClosesThePanel) {
     EXPECT_FALSE(scene.panel->shown());
     EXPECT_EQ(LoadBox::S.Poze.size(), 1u) << "the viewer's copy is left as it was";
     EXPECT_EQ(LoadBox::NrCurent, 0);
+}
+
+// Undo, for five seconds of frame time after a deletion: the doll goes back where it was and the
+// album is written whole again.
+struct UndoCase {
+    const char* name;
+    std::vector<int> album;
+    const char* browse;  // presses before Delete
+    int position;        // of the doll deleted
+    friend void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
+};
+class ViewerUndo : public Viewer, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(ViewerUndo, PutsTheDollBackWhereItWas) {
+    const auto& c = GetParam();
+    plant_album(album_of_skins(c.album));
+    open(true, /*with_undo=*/true);
+    EXPECT_FALSE(scene.undo->object().shown()) << "nothing to undo yet";
+    press(c.browse);
+    scene.del->click();
+    ASSERT_TRUE(scene.undo->object().shown());
+    ASSERT_EQ(skins_in_file().size(), c.album.size() - 1) << "deleted and written at once";
+    engine.step();
+    scene.undo->click();
+    EXPECT_EQ(skins_in_file(), c.album);
+    // Written whole: every doll with all 26 members, as the album store writes them.
+    const auto text = album_text().value_or("");
+    std::size_t whole = 0;
+    for (auto at = text.find("\"Rama\":"); at != std::string::npos; at = text.find("\"Rama\":", at + 1)) ++whole;
+    EXPECT_EQ(whole, c.album.size()) << text;
+    EXPECT_EQ(shown_skin(), c.album[c.position]);
+    EXPECT_EQ(LoadBox::NrCurent, c.position);
+    EXPECT_EQ(arrows_usable(), c.album.size() != 1);
+    EXPECT_FALSE(scene.undo->object().shown());
+    scene.undo->click();  // a second time: nothing more comes back
+    EXPECT_EQ(skins_in_file(), c.album);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Album, ViewerUndo,
+    ::testing::Values(UndoCase{"NewestOfThree", {1, 2, 3}, "", 2}, UndoCase{"MiddleOfThree", {1, 2, 3}, "Next", 1},
+                      UndoCase{"OldestOfThree", {1, 2, 3}, "Next,Next", 0}, UndoCase{"OldestOfTwo", {1, 2}, "Next", 0},
+                      UndoCase{"TheOnlyDoll", {4}, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The last doll: the panel shows no doll while the deletion can be undone, then closes; undone, the
+// progress and the album card are as they were.
+TEST_F(Viewer, TheLastDollCanComeBackUntilThePanelCloses) {
+    prefs->set_int("LevelMax", 4);
+    plant_album(album_of_skins({4}));
+    open(true, true);
+    scene.del->click();
+    EXPECT_EQ(album_text(), "{\"Poze\":[]}");
+    EXPECT_EQ(prefs->get_int("LevelMax"), 3);
+    EXPECT_FALSE(scene.my_dolls->interactable());
+    EXPECT_TRUE(scene.panel->shown()) << "waits for the undo";
+    EXPECT_FALSE(scene.layer_shown("Culoare"));
+    EXPECT_FALSE(scene.del->interactable());
+    scene.undo->click();
+    EXPECT_EQ(skins_in_file(), std::vector<int>{4});
+    EXPECT_EQ(prefs->get_int("LevelMax"), 4);
+    EXPECT_TRUE(scene.my_dolls->interactable());
+    EXPECT_TRUE(scene.del->interactable());
+    EXPECT_EQ(shown_skin(), 4);
+    EXPECT_TRUE(scene.panel->shown());
+}
+
+TEST_F(Viewer, TheUndoLastsFiveSecondsOfFrameTimeAndThenTheDeletionStays) {
+    engine.set_target_fps(24);
+    prefs->remove("LevelMax");
+    for (bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last doll" : "one of two");
+        plant_album(album_of_skins(last ? std::vector<int>{4} : std::vector<int>{1, 2}));
+        open(true, true);
+        scene.del->click();
+        for (int f = 0; f < 5 * 24 - 1; ++f) engine.step();
+        EXPECT_TRUE(scene.undo->object().shown());
+        EXPECT_TRUE(scene.panel->shown());
+        engine.step();
+        engine.step();
+        EXPECT_FALSE(scene.undo->object().shown());
+        EXPECT_EQ(scene.panel->shown(), !last) << "after the last doll the panel closes now";
+        scene.undo->click();
+        EXPECT_EQ(skins_in_file(), last ? std::vector<int>{} : std::vector<int>{1});
+    }
+    EXPECT_FALSE(prefs->has_key("LevelMax") && prefs->get_int("LevelMax") != 3);
+}
+
+TEST_F(Viewer, ClosingThePanelKeepsTheDeletion) {
+    plant_album(album_of_skins({1, 2}));
+    open(true, true);
+    scene.del->click();
+    scene.panel->hide();
+    scene.undo->click();
+    EXPECT_EQ(skins_in_file(), std::vector<int>{1});
+    scene.panel->show();
+    EXPECT_FALSE(scene.undo->object().shown()) << "opened again: nothing to undo";
 }
 
 TEST_F(Viewer, AFailedDeletionKeepsTheFileAndTheDollShown) {
