@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -57,7 +58,18 @@ TEST(ParentGateAgainstRandomTaps, OpensNothingIn100000Taps) {
     rt::seed_random(seed);
     std::mt19937_64 rng(seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); };
-    auto settle = [&] {  // plays the action's input: a tap is a press in one frame, the release in the next
+    // A tap presses and releases in one frame: the taps come as fast as the frames, faster than any
+    // child's, so the gate's minute of waiting lets the most taps through to it.
+    std::optional<rt::Vec2> tap_at;
+    fingers.also = [&](rt::Engine&, rt::Input& in) {
+        if (!tap_at) return;
+        in.pointer_pressed = in.pointer_released = true;
+        in.pointer_held = false;
+        in.pointer = in.press_position = *tap_at;
+        tap_at.reset();
+    };
+    auto settle = [&] {  // plays the action's input
+        engine.step();
         while (!fingers.feed.empty()) engine.step();
     };
 
@@ -80,10 +92,10 @@ TEST(ParentGateAgainstRandomTaps, OpensNothingIn100000Taps) {
                         return;
                     }
             });
-            fingers.feed.tap(targets[pick(static_cast<int>(targets.size()))]->screen_rect().centre());
+            tap_at = targets[pick(static_cast<int>(targets.size()))]->screen_rect().centre();
             ++taps;
         } else if (roll < 85) {
-            fingers.feed.tap({static_cast<float>(pick(kWidth)), static_cast<float>(pick(kHeight))});
+            tap_at = rt::Vec2{static_cast<float>(pick(kWidth)), static_cast<float>(pick(kHeight))};
             ++taps;
         } else if (roll < 88) {
             fingers.feed.back();
