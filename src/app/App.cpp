@@ -4,21 +4,17 @@
 
 #include <cstdio>
 #include <iostream>
-#include <memory>
 
 #include "app/CommandLine.h"
+#include "app/Launch.h"
 #include "app/Script.h"
-#include "platform/adsdk/SimulatedNetwork.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Gallery.h"
-#include "platform/sdl/Backend.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
-#include "platform/store/Prefs.h"
 
 namespace app {
 
@@ -29,12 +25,12 @@ std::filesystem::path executable_dir() {
     return exe.parent_path();
 }
 
-int run(int argc, char** argv, std::vector<rt::SceneDef> build_list) {
+int run(int argc, char** argv, rt::GameDef game) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return run(args, std::move(build_list));
+    return run(args, std::move(game));
 }
 
-int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_list) {
+int run(const std::vector<std::string>& args, rt::GameDef game) {
     Parsed parsed = parse_command_line(args);
     if (!parsed.ok()) {
         std::cerr << "doll-makeover: " << parsed.error << " (see --help)\n";
@@ -74,56 +70,41 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
     rt::open_log_file(o.log.empty() ? (rt::data_dir() / "log.txt").string() : o.log);
     rt::log("~~~ " + device::product_name() + " " + device::version() + " starts ~~~");
     rt::tidy_data_folder();
+    // Every setting of a run is set, so that a second run in the same process starts as the first did.
     if (!o.clock.empty()) device::set_clock_start(*device::parse_clock(o.clock));
-    if (!o.gallery_permission.empty()) device::set_gallery_permission_mode(o.gallery_permission);
+    else device::use_system_clock();
+    device::set_gallery_permission_mode(o.gallery_permission.empty() ? "granted" : o.gallery_permission);
     if (o.seed) rt::seed_random(*o.seed);
 
     int code = 0;
     {
-        rt::Prefs prefs(rt::data_dir() / "prefs.json");
-        rt::Prefs::install(&prefs);
-        // The desktop's advertising SDK is the simulated network (none without adverts). It outlives
-        // the engine, so the adverts destroyed when the game quits are still logged.
-        std::unique_ptr<adsdk::SimulatedNetwork> network;
-        {
-            rt::EngineOptions eo;
-            eo.resources = resources;
-            eo.fixed_step = o.headless;
-            rt::Engine engine(eo);
-            engine.add_tick_hook([&prefs](double now) { prefs.tick(now); });
-            engine.add_shutdown_hook([&prefs] { prefs.save(); });
-            std::unique_ptr<sdl::Backend> backend;
-            try {
-                backend = std::make_unique<sdl::Backend>(engine, sdl::BackendOptions{o.headless, o.width, o.height, device::product_name()});
-            } catch (const std::exception& e) {
-                rt::log(std::string("app: ") + e.what());
-                code = 1;
-            }
-            if (backend && o.ads) {
-                adsdk::NetworkOptions no;
-                no.fill = *adsdk::parse_fill(o.ad_network);
-                no.request_log = o.ad_log;
-                network = std::make_unique<adsdk::SimulatedNetwork>(engine, no);
-                adsdk::install(network.get());
-            }
-            if (backend) {
-                if (!o.script.empty())
-                    backend->set_input_source([&script](rt::Engine& e, ui::InputFeed& f) { script.poll(e, f); });
-                engine.set_build_list(std::move(build_list));
-                engine.set_target_fps(24);
-                if (engine.scene_count_in_build() == 0) {
-                    rt::log("app: the build has no scenes");
-                    code = 1;
-                } else {
-                    engine.load_scene_now(0);
-                    engine.run();
-                    if (!o.script.empty()) code = script.exit_code();
-                }
-                backend.reset();
-            }
+        LaunchDef def;
+        def.resources = resources;
+        def.prefs_file = rt::data_dir() / "prefs.json";
+        def.headless = o.headless;
+        def.width = o.width;
+        def.height = o.height;
+        def.title = device::product_name();
+        if (o.ads) {
+            // The desktop's advertising SDK is the simulated network.
+            def.ads.emplace();
+            def.ads->fill = *adsdk::parse_fill(o.ad_network);
+            def.ads->request_log = o.ad_log;
         }
-        adsdk::install(nullptr);
-        rt::Prefs::install(nullptr);
+        Launch launch(std::move(game), def);
+        if (!launch.ok()) {
+            rt::log("app: " + launch.error());
+            code = 1;
+        } else if (launch.engine().scene_count_in_build() == 0) {
+            rt::log("app: the build has no scenes");
+            code = 1;
+        } else {
+            if (!o.script.empty())
+                launch.backend().set_input_source([&script](rt::Engine& e, ui::InputFeed& f) { script.poll(e, f); });
+            launch.engine().load_scene_now(0);
+            launch.engine().run();
+            if (!o.script.empty()) code = script.exit_code();
+        }
     }
     rt::log("~~~ " + device::product_name() + " ends ~~~");
     rt::close_log_file();

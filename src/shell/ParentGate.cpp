@@ -32,7 +32,7 @@ void ParentGate::Open(const rt::Ref<ParentGate>& gate, const std::string& addres
     gate->Ask(address);
 }
 
-void ParentGate::forget_run_for_testing() {
+void ParentGate::forget_run() {
     wrong_ = 0;
     wait_left_ = 0;
 }

@@ -52,8 +52,8 @@ public:
     void on_frame() override;
     void on_disable() override;
 
-    // A new run, for tests: no wrong answers and no wait.
-    static void forget_run_for_testing();
+    // A new run of the game: no wrong answers and no wait.
+    static void forget_run();
 
 private:
     void NewQuestion(const std::string& lead);

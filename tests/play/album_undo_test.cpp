@@ -29,7 +29,7 @@ struct AlbumUndo : ::testing::Test {
         return app::run({"--headless", "--ads", "off", "--data-dir", data.string(), "--pictures-dir",
                          (dir / "pictures").string(), "--resources", DM_TEST_RESOURCES, "--script",
                          (dir / "script.txt").string()},
-                        scenes::build_list());
+                        scenes::game());
     }
     std::vector<int> skins() {
         rt::set_data_dir(data);

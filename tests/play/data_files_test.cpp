@@ -74,7 +74,7 @@ TEST_P(GameStarts, PlaysLosesNothingAndKeepsTheOriginal) {
     std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--pictures-dir", (dir / "pictures").string(),
                                   "--resources", DM_TEST_RESOURCES, "--script", (dir / "script.txt").string()};
     if (std::string(c.file) == "ads.jsonl") args.insert(args.end(), {"--ad-log", (data / c.file).string()});
-    int code = app::run(args, scenes::build_list());
+    int code = app::run(args, scenes::game());
     rt::files::testing::clear();
     EXPECT_EQ(code, 0) << "the game played from the title into the second station";
     EXPECT_TRUE(rt::log_contains(c.logged)) << c.logged;

@@ -53,11 +53,7 @@ public:
     Game() {
         rt::set_data_dir(dir_.path() / "data");
         rt::set_pictures_dir(dir_.path() / "pictures");
-        CharacterInit::Personaj = std::make_shared<Character>();
-        DollKeeper::forget_run_for_testing();
-        ParentGate::forget_run_for_testing();
-        GeneralManager::NrClickuri = INT32_MIN;  // a new run: its first transition brings an advert
-        AgeData::IsActive = AgeData::IsUnderage = false;
+        scenes::reset_run_state();  // a new run: its first transition brings an advert
         prefs_.set_int("Age", 30);  // answered on an earlier run
         rt::Prefs::install(&prefs_);
         engine_.set_backend(&fingers);

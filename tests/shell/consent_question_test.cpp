@@ -14,38 +14,32 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/Scenes.h"
-#include "shell/GeneralManager.h"
 #include "support/HeadlessGame.h"
 #include "support/RequestLog.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using testing_support::HeadlessGame;
 
 struct ConsentQuestion : ::testing::Test {
+    testing_support::TempDir dir;
+    std::filesystem::path requests_file = dir / "requests.jsonl";
     std::unique_ptr<HeadlessGame> game;
-    std::unique_ptr<adsdk::SimulatedNetwork> network;
-    std::filesystem::path requests_file;
 
     // The title of a first run, or of a later one with what `stored` leaves in the preferences.
     void start(const std::function<void(rt::Prefs&)>& stored = {}) {
-        TearDown();  // one game at a time: the old one's end must not follow the new one's start
-        AgeData::IsActive = AgeData::IsUnderage = false;
-        GeneralManager::NrClickuri = INT32_MIN;
+        game.reset();  // one game at a time: the old one's end must not follow the new one's start
         device::set_clock_start(*device::parse_clock("2024-05-10 12:00:00"));
-        game = std::make_unique<HeadlessGame>(scenes::build_list(),
-                                              testing_support::HeadlessOptions{.width = 540, .height = 960, .load_first_scene = false});
-        requests_file = game->dir() / "requests.jsonl";
-        network = std::make_unique<adsdk::SimulatedNetwork>(game->engine(), adsdk::NetworkOptions{.request_log = requests_file});
-        adsdk::install(network.get());
+        game = std::make_unique<HeadlessGame>(
+            scenes::game(), testing_support::HeadlessOptions{.width = 540, .height = 960, .load_first_scene = false,
+                                                             .ads = adsdk::NetworkOptions{.request_log = requests_file}});
         if (stored) stored(game->prefs());
         game->engine().load_scene_now(0);
         game->frames(2);
     }
     void TearDown() override {
         game.reset();
-        adsdk::install(nullptr);
-        network.reset();
         device::use_system_clock();
     }
     // Answers the age question as someone born on 1 January of that year.

@@ -28,7 +28,6 @@ struct DialogTest : ::testing::Test {
     std::function<void(rt::Scene&)> extra;
 
     void SetUp() override {
-        ParentGate::forget_run_for_testing();
         device::testing::set_url_opener([this](const auto& argv) { opened.push_back(argv.back()); return true; });
     }
     void TearDown() override { device::testing::set_url_opener(nullptr); }

@@ -18,6 +18,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerTarget.h"
+#include "scenes/Scenes.h"
 #include "scenes/ShellPanels.h"
 #include "shell/GeneralManager.h"
 #include "shell/ParentGate.h"
@@ -33,8 +34,7 @@ TEST(ParentGateAgainstRandomTaps, OpensNothingIn100000Taps) {
     rt::Prefs prefs(dir / "prefs.json");
     rt::Prefs::install(&prefs);
     rt::log_to_stderr(false);
-    GeneralManager::NrClickuri = INT32_MIN;
-    ParentGate::forget_run_for_testing();
+    scenes::reset_run_state();
     std::vector<std::string> opened;
     device::testing::set_url_opener([&](const std::vector<std::string>& argv) {
         opened.push_back(argv.back());
@@ -117,7 +117,7 @@ TEST(ParentGateAgainstRandomTaps, OpensNothingIn100000Taps) {
                 "%ld first answers right by chance, %ld waits of a minute, %zu addresses opened\n",
                 taps, engine.time(), askings, first_right, waits, opened.size());
     EXPECT_TRUE(opened.empty()) << opened.size() << " addresses opened, the first " << opened.front();
-    ParentGate::forget_run_for_testing();
+    scenes::reset_run_state();
 }
 
 }  // namespace
