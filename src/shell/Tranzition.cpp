@@ -108,7 +108,9 @@ void Tranzition::LoadNextScene(int SceneID) {
 void Tranzition::GuardTheScene() {
     // Over everything the scene shows (the shell's settings button and panels too), under the
     // platform's views: an advert shown on the way stays tappable.
-    rt::Object& guard = object().scene()->add_root("TransitionGuard");
+    rt::Scene* scene = object().scene() ? object().scene() : engine().active_scene();
+    if (!scene) return;
+    rt::Object& guard = scene->add_root("TransitionGuard");
     guard.rect.stretch();
     guard.add<ui::Image>().raycast_target = true;  // no sprite: it draws nothing, but takes every tap
     guard_ = &guard;

@@ -45,7 +45,7 @@ constexpr double kLongestPause = 60.0;  // seconds between tries while writes fa
 // escapes included). `text` must hold a valid JSON object.
 std::vector<std::pair<std::string, std::string>> member_texts(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> out;
-    std::size_t i = 0;
+    std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // a byte-order mark before the object
     auto blank = [&] {
         while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
     };
@@ -150,11 +150,15 @@ void Prefs::load() {
         }
         return;
     }
+    // The value texts as the file holds them, to write back untouched what the store cannot read.
+    std::map<std::string, std::string> texts;
     for (auto& [key_text, value_text] : member_texts(read.text)) {
-        const std::string key = json::parse(key_text).get<std::string>();
-        const json v = json::parse(value_text);
-        unreadable_.erase(key);
-        values_.erase(key);
+        json key = json::parse(key_text, nullptr, /*allow_exceptions=*/false);
+        if (key.is_string()) texts[key.get<std::string>()] = value_text;
+    }
+    for (auto& [key, v] : doc.items()) {
+        auto text = texts.find(key);
+        const std::string value_text = text != texts.end() ? text->second : v.dump();
         if (auto why = unreadable_because(v, value_text)) {
             log("prefs: ignoring key " + key + ": " + value_text.substr(0, 80) + " is " + *why +
                 "; it is kept in the file as it is");
