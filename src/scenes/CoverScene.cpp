@@ -28,7 +28,7 @@ void build_cover(rt::Scene& scene) {
     SettingsMenu* settings = shell(scene, {.panels = true, .exit_menu = "Background"});
     AgeData& age = age_gate(scene, advertising_service(scene));  // last: over everything of the title
     // A grown-up who just answered the age question is asked for consent at once.
-    age.AskConsent = [settings] { settings->AskConsent(); };
+    if (settings) age.AskConsent = [settings] { settings->AskConsent(); };
 }
 
 }  // namespace scenes
