@@ -6,6 +6,7 @@
 // never breaks a rule.
 
 #include <cstdint>
+#include <limits>
 
 #include "doll/Character.h"
 #include "doll/DollRules.h"
@@ -28,16 +29,21 @@ inline Character numbered_doll(long long n) {
     return c;
 }
 
-// The number of a numbered doll; -1 for a doll that is none.
+// The number of a numbered doll; -1 for a doll that is none (or whose number goes beyond 63 bits).
 inline long long number_of(const Character& c) {
     long long n = 0, weight = 1;
+    bool beyond = false;  // the digits from here on weigh more than 63 bits can hold
     for (const CharacterField& f : kCharacterFields) {
+        const long long digit = c.*f.member;
         if (!numbered_field(f.member)) {
-            if (c.*f.member != 0) return -1;
+            if (digit != 0) return -1;
             continue;
         }
-        n += weight * (c.*f.member);
-        weight *= highest_item(f.member) + 1;
+        if (digit != 0 && beyond) return -1;
+        if (!beyond) n += weight * digit;
+        const long long radix = highest_item(f.member) + 1;
+        if (weight > std::numeric_limits<long long>::max() / radix) beyond = true;
+        else weight *= radix;
     }
     return n;
 }
