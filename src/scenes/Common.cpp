@@ -157,6 +157,13 @@ MagicWand& magic_wand(rt::Object& parent, const WandDef& def) {
     return wand;
 }
 
+std::vector<MagicWand::Category> wand_categories(const catalogue::Station& station) {
+    std::vector<MagicWand::Category> out;
+    for (const catalogue::Category& c : station.categories)
+        out.push_back({.items = station.items, .may_be_empty = c.may_be_empty});
+    return out;
+}
+
 void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items) {
     rt::Object& group = kit::group(canvas, "FirstVisit", {0, 0, 1080, 1920});
     auto& hands = group.add<FirstVisitHands>();

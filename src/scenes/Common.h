@@ -13,6 +13,7 @@
 
 #include "ads/AdBanner.h"
 #include "stations/MagicWand.h"
+#include "doll/Catalogue.h"
 #include "doll/DollRig.h"
 #include "doll/Layer.h"
 #include "platform/core/Object.h"
@@ -71,16 +72,12 @@ struct Layers {
 };
 Layers doll_layers(rt::Object& frame, std::span<const rig::Layer> rig, std::span<const std::string_view> names);
 
-// The names of a painter's layer table, and handing every made layer to its field.
-template <class T, std::size_t N>
-std::vector<std::string_view> layer_names(const std::array<layer::Field<T>, N>& fields) {
-    std::vector<std::string_view> names;
-    for (const auto& f : fields) names.push_back(f.name);
-    return names;
-}
-template <class T, std::size_t N>
-void bind_layers(T& painter, const Layers& layers, const std::array<layer::Field<T>, N>& fields) {
-    for (const auto& f : fields) painter.*f.field = &layers[f.name];
+// Hands every made layer to the painter's layer of its name (Painter::layer); a layer the painter
+// does not have is left to another painter.
+template <class Painter>
+void bind_layers(Painter& painter, const Layers& layers) {
+    for (const auto& [name, image] : layers.made)
+        if (rt::Ref<ui::Image>* field = painter.layer(name)) *field = image;
 }
 
 // The category tabs: one tab per category, tab 1 selected. A tab press calls the selector's
@@ -133,5 +130,8 @@ struct WandDef {
     std::vector<media::ParticleEffect*> station_effects;
 };
 MagicWand& magic_wand(rt::Object& parent, const WandDef& def);
+// The wand's categories of a station: any of its items in each, or none where the station's table
+// says an empty look is a look of its own.
+std::vector<MagicWand::Category> wand_categories(const catalogue::Station& station);
 
 }  // namespace scenes
