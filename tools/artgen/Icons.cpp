@@ -1,6 +1,7 @@
 // Item icons (the item on a card) for every catalogue row, and the category tabs of each station.
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -260,6 +261,7 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                                                          {440, 110, 170, 130},   // hearts on a string
                                                          {200, 40, 360, 360},    // the ribbon's bow
                                                          {20, 80, 230, 230}};    // a cloud
+                static_assert(std::size(kDecorations) == catalogue::box::kItems + 1, "a close-up of every decoration");
                 crop_view(cr, sprite(n), row == 1 ? kFrame : kDecorations[n], in, in - 2, box, box - 4);
                 cairo_new_path(cr);
                 round_rect(cr, in, in - 2, box, box - 4, 18);
