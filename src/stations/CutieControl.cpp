@@ -5,6 +5,7 @@
 #include "doll/Layer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "shared/SceneNumbers.h"
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
@@ -22,7 +23,7 @@ rt::Ref<ui::Image>* CutieControl::layer(std::string_view name) { return layer::f
 
 void CutieControl::on_scene_begin() {
     const Character& d = doll();
-    if (engine().active_scene_name() == "Cutie")
+    if (engine().active_scene_name() == scene_list::name(scene_list::kBox))
         for (std::size_t k = 0; k < kCategories.size(); ++k) NumarElemente[k] = d.*kCategories[k].field;
     LoadCutie();
 }

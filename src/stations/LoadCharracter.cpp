@@ -9,6 +9,7 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "shared/SceneNumbers.h"
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
@@ -50,7 +51,7 @@ rt::Ref<media::ParticleEffect>* LoadCharracter::effect(const catalogue::Category
 
 void LoadCharracter::on_create() {
     const Character& d = doll();
-    if (engine().active_scene_name() == "Dressup")
+    if (engine().active_scene_name() == scene_list::name(scene_list::kDressup))
         for (std::size_t k = 0; k < kCategories.size(); ++k) NumarElemente[k] = d.*kCategories[k].field;
     // The doll is painted before the effects are touched, so a half-authored scene still shows her.
     LoadAllMakeup();

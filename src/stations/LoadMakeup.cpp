@@ -6,6 +6,7 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "shared/SceneNumbers.h"
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
@@ -55,8 +56,8 @@ void LoadMakeup::on_scene_begin() {
     auto fill = [&d](std::span<const catalogue::Category> rows) {
         for (std::size_t k = 0; k < rows.size(); ++k) NumarElemente[k] = d.*rows[k].field;
     };
-    if (scene == "Makeup") fill(catalogue::face::kCategories);
-    if (scene == "Makeup2") fill(catalogue::makeup::kCategories);
+    if (scene == scene_list::name(scene_list::kFace)) fill(catalogue::face::kCategories);
+    if (scene == scene_list::name(scene_list::kMakeup)) fill(catalogue::makeup::kCategories);
     // The face is painted before the effects are touched, so a scene without effects still shows the doll.
     LoadAllMakeup();
     stations::silence(Particule);
