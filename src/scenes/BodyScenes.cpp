@@ -1,5 +1,7 @@
 // Scenes 4 "Dressup" (clothes and accessories on the full body) and 5 "Cutie" (the presentation
 // box): the doll on the left, a scrolling column of item buttons on the right, the tabs below.
+#include <cassert>
+
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
 #include "album/SerilizeElements.h"
@@ -67,17 +69,21 @@ media::ParticleEffect& sparkles_over(rt::Object& frame, const std::string& name,
 // the tabs beneath the doll. A tab press refreshes the highlight and scrolls the column back up;
 // an item press calls `press(j)` for button j, then refreshes the highlight.
 struct MenusDef {
-    std::string station;   // tab sprites' station name
-    catalogue::Station table;  // one tab per category, one item button per item
-    int per_row = 4;
-    float tab_w = 170, tab_h = 150;
-    float tab_gap = 12 * kDp;
-    int id_function = 3;   // icon catalogue, also which highlight refresh runs
-    float doll_top = kDollTop;      // the tabs lie beneath the doll
-    kit::Box menu_area = kMenuArea;
+    std::string station;             // the tab sprites' station name: "Dressup" or "Box"
+    catalogue::Station table;        // one tab per category, one item button per item; 1 or more of each
+    int per_row = 4;                 // tabs in a row, 1 or more; default 4
+    float tab_w = 170, tab_h = 150;  // a tab's size, canvas units, above 0; default 170 x 150
+    float tab_gap = 12 * kDp;        // between tabs, canvas units, 0 or more; default 12 dp
+    int id_function = 3;             // icon catalogue and highlight refresh: 3 dress-up, 4 box; default 3
+    float doll_top = kDollTop;       // the top of the doll's picture, canvas units; the tabs lie beneath it
+    kit::Box menu_area = kMenuArea;  // the item column with its arrows, canvas units
 };
 
 SelectMenuScript& menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
+    assert(!def.table.categories.empty() && def.table.items >= 1 && "a station offers categories and items");
+    assert((def.id_function == 3 || def.id_function == 4) && "the body's menus are the dress-up's or the box's");
+    assert(def.doll_top >= 0 && def.doll_top + rig::kPortraitHeight < rt::kCanvasHeight - kBannerBand &&
+           "the tabs beneath the doll lie above the banner's band");
     kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = def.menu_area});
     ScrollStrip strip = vertical_item_menu(parent, def.menu_area, def.table.items, kCell);
     rt::Object& column = strip.menu->object();

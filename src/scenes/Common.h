@@ -84,22 +84,24 @@ void bind_layers(Painter& painter, const Layers& layers) {
 // ChangeSelected(k), then `after_change` (the highlight refresh and the strip's reset).
 struct TabsDef {
     std::string station;          // the tab sprites' station name: "Face", "Makeup", "Dressup" or "Box"
-    int categories = 5;
-    int per_row = 6;
-    kit::Box area;                // where the tabs sit
-    float tab_w = 170, tab_h = 150;
-    float gap = 12 * kDp;         // between neighbouring tabs, across and down
-    int id_function = 1;          // which icon catalogue fills the items
+    int categories = 5;           // tabs, one per category, 1 or more; default 5
+    int per_row = 6;              // tabs in a row, 1 or more; default 6
+    kit::Box area;                // where the tabs sit, canvas units; each row fits across it, the rows down it
+    float tab_w = 170, tab_h = 150;  // a tab's size, canvas units, above 0; default 170 x 150
+    float gap = 12 * kDp;         // between neighbouring tabs across, canvas units, 0 or more (down, the
+                                  // rows spread over the area); default 12 dp
+    int id_function = 1;          // which icon catalogue fills the items: 1 face, 2 makeup, 3 dress-up, 4 box;
+                                  // default 1
 };
 SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items,
                        std::function<void(SelectMenuScript&)> after_change);
 
 // Item buttons in `container`: button j shows item j + 1's icon of category 1 and calls `press(j)`.
 struct ItemsDef {
-    int count = 5;
-    std::string_view first_icons;  // icon prefix of category 1
-    float cell = 212;              // size of one square cell
-    bool vertical = false;
+    int count = 5;                 // buttons, one per item, 1 or more; default 5
+    std::string_view first_icons;  // icon prefix of category 1 (item n's icon is the prefix and n); not empty
+    float cell = 212;              // one square cell's side, canvas units, above 0; default 212
+    bool vertical = false;         // a column instead of a row; default off
 };
 void item_buttons(rt::Object& container, const ItemsDef& def, std::function<void(int)> press);
 
@@ -120,14 +122,16 @@ void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object&
 inline constexpr float kWand = 48 * kDp;
 inline constexpr float kWandTop = kTopBarHeight - kWand - 2;
 struct WandDef {
-    float right = 0;                                  // canvas units from the left edge
-    std::vector<MagicWand::Category> categories;      // the station's, in its category order
-    std::optional<MagicWand::Outfit> outfit;
-    std::span<int> table;                             // the station's selection table
-    std::function<void(int item)> press;              // an item press of the selected category (item from 1)
-    std::function<void()> refresh;                    // the item buttons' highlight
-    std::vector<ui::Image*> layers;                   // the doll's layers a wave may change
-    std::vector<media::ParticleEffect*> station_effects;
+    float right = 0;                                  // the button's right edge, canvas units from the left
+                                                      // edge, kWand to the canvas width
+    std::vector<MagicWand::Category> categories;      // the station's, in its category order; 1 or more,
+                                                      // each offering 1 item or more
+    std::optional<MagicWand::Outfit> outfit;          // none (the default): no garments exclude each other
+    std::span<int> table;                             // the station's selection table, an entry per category
+    std::function<void(int item)> press;              // an item press of the selected category (item from 1); set
+    std::function<void()> refresh;                    // the item buttons' highlight; none: nothing to refresh
+    std::vector<ui::Image*> layers;                   // the doll's layers a wave may change; none empty
+    std::vector<media::ParticleEffect*> station_effects;  // the station's own, quietened after a wave; none empty
 };
 MagicWand& magic_wand(rt::Object& parent, const WandDef& def);
 // The wand's categories of a station: any of its items in each, or none where the station's table
