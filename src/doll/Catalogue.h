@@ -137,16 +137,17 @@ inline constexpr Station kStation{kCategories, kItems};
 inline constexpr std::array<Station, 4> kStations = {face::kStation, makeup::kStation, dressup::kStation, box::kStation};
 
 // The tables' own consistency: every field is set by one category of one station; a worn category
-// names a layer of the portrait and a sprite, and only a worn category names them.
+// names a layer of the portrait, and only a worn category names one. (Its sprite is not checked here:
+// a sanitized build cannot compare a function's address while compiling; the art's tests call it.)
 namespace check {
 constexpr bool worn_rows_name_their_layer(std::span<const Category> rows, bool worn) {
     for (const Category& c : rows) {
         if (!c.field || c.icons.empty()) return false;
         if (!worn) {
-            if (c.layer || c.sprite || c.sparkles) return false;
+            if (c.layer || c.sparkles) return false;
             continue;
         }
-        if (!c.layer || !c.sprite) return false;
+        if (!c.layer) return false;
         bool found = false;
         for (const rig::Layer& l : rig::kPortrait) found = found || l.name == c.layer;
         if (!found) return false;
