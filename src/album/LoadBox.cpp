@@ -22,6 +22,14 @@ namespace {
 using layer::set;
 using layer::show;
 
+// The body's own layers by name, in declaration order.
+constexpr std::array<layer::Field<LoadBox>, 10> kLoadBoxLayers = {{
+    {"Culoare", &LoadBox::Culoare},     {"Ochi", &LoadBox::Ochi},           {"Nas", &LoadBox::Nas},
+    {"Gura", &LoadBox::Gura},           {"Sprancene", &LoadBox::Sprancene}, {"Lentile", &LoadBox::Lentile},
+    {"Fard", &LoadBox::Fard},           {"Gene", &LoadBox::Gene},           {"Blush", &LoadBox::Blush},
+    {"Mana", &LoadBox::Mana},
+}};
+
 // A button the scene left empty is reported and skipped, so the rest still works.
 bool present(const rt::Ref<ui::Button>& b) {
     if (b) return true;
@@ -36,7 +44,6 @@ void usable(const rt::Ref<ui::Button>& b, bool on) {
 
 void LoadBox::LoadAll(const Character& d) {
     namespace body = paths::body;
-    namespace box = paths::box;
     set(Culoare, body::skin(d.Culoare));
     set(Mana, body::hand(d.Culoare));
     show(Ochi, d.FormaOchi != 0);
@@ -48,21 +55,25 @@ void LoadBox::LoadAll(const Character& d) {
     layer::wear(Nas, d.Nas != 0 || d.Culoare != 0, body::nose(d.Culoare, d.Nas));
     layer::wear(Fard, d.MakeupFard != 0, body::eyeshadow(d.FormaOchi, d.MakeupFard));
     layer::wear(Blush, d.MakeupBlush != 0, body::blush(d.MakeupBlush));
-    layer::wear(Bluza, d.Bluza != 0, body::blouse(d.Bluza));
-    layer::wear(Coliere, d.Coliere != 0, body::necklace(d.Coliere));
-    layer::wear(Fusta, d.Fusta != 0, body::skirt(d.Fusta));
-    set(Coafura, body::hair(d.Coafura));
-    layer::wear(Pantaloni, d.Pantaloni != 0, body::trousers(d.Pantaloni));
-    layer::wear(Pantofi, d.Pantofi != 0, body::shoes(d.Pantofi));
-    layer::wear(Poseta, d.Poseta != 0, body::handbag(d.Poseta));
-    layer::wear(Rochii, d.Rochii != 0, body::dress(d.Rochii));
-    layer::wear(Jachete, d.Jacheta != 0, body::jacket(d.Jacheta));
-    layer::wear(Colanti, d.Colanti != 0, body::tights(d.Colanti));
-    layer::wear(Coronite, d.Coronita != 0, body::crown(d.Coronita));
-    set(Cutie, box::background(d.Cutie));
-    set(Rama, box::frame(d.Rama));
-    layer::wear(Elemente, d.Elemente != 0, box::decorations(d.Elemente));
-    layer::wear(Sticker, d.Sticker != 0, box::sticker(d.Sticker));
+    // What a garment or a part of the box shows: its item, or with none its default or nothing.
+    auto paint = [&d](std::span<const catalogue::Category> rows, std::span<rt::Ref<ui::Image>> layers) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const catalogue::Category& c = rows[k];
+            const int value = d.*c.field;
+            if (c.off == catalogue::Off::Hides) layer::wear(layers[k], value != 0, c.sprite(value));
+            else set(layers[k], c.sprite(value));
+        }
+    };
+    paint(catalogue::dressup::kCategories, Garments);
+    paint(catalogue::box::kCategories, Box);
+}
+
+std::vector<std::string_view> LoadBox::layer_names() {
+    return layer::names(kLoadBoxLayers, {catalogue::dressup::kCategories, catalogue::box::kCategories});
+}
+
+rt::Ref<ui::Image>* LoadBox::layer(std::string_view name) {
+    return layer::find(*this, kLoadBoxLayers, name, {Garments, Box});
 }
 
 void LoadBox::on_create() {
@@ -187,7 +198,7 @@ void LoadBox::UndoDelete() {
     }
     // Back from showing no doll: the layers the portrait always shows come back, LoadAll the rest.
     if (d.emptied)
-        for (const auto& l : kLoadBoxLayers) show(this->*l.field, true);
+        for (std::string_view name : layer_names()) show(*layer(name), true);
     NrCurent = std::clamp(d.position, 0, static_cast<int>(S.Poze.size()) - 1);
     LoadAll(S.Poze[NrCurent]);
     set_arrows(S.Poze.size() != 1);
@@ -224,7 +235,7 @@ void LoadBox::close_panel() {
 }
 
 void LoadBox::show_no_doll() {
-    for (const auto& l : kLoadBoxLayers) show(this->*l.field, false);
+    for (std::string_view name : layer_names()) show(*layer(name), false);
 }
 
 void LoadBox::set_arrows(bool on) {

@@ -6,8 +6,11 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "album/Serilizer.h"
+#include "doll/Catalogue.h"
 #include "doll/Character.h"
 #include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
@@ -17,7 +20,7 @@
 
 class LoadBox : public rt::Behaviour {
 public:
-    // Paints all 25 layers from the doll, which it only reads. Every layer whose visibility
+    // Paints every layer from the doll, which it only reads. Every layer whose visibility
     // depends on the doll is shown or hidden here, so the picture never depends on the doll before.
     void LoadAll(const Character& doll);
     void NextItem();         // one newer, from the newest to the oldest
@@ -42,22 +45,11 @@ public:
     rt::Ref<ui::Image> Gene{"Gene"};
     rt::Ref<ui::Image> Blush{"Blush"};
     rt::Ref<ui::Image> Mana{"Mana"};
-    rt::Ref<ui::Image> Pantofi{"Pantofi"};
-    rt::Ref<ui::Image> Fusta{"Fusta"};
-    rt::Ref<ui::Image> Pantaloni{"Pantaloni"};
-    rt::Ref<ui::Image> Bluza{"Bluza"};
-    rt::Ref<ui::Image> Rochii{"Rochii"};
-    rt::Ref<ui::Image> Coliere{"Coliere"};
-    rt::Ref<ui::Image> Coafura{"Coafura"};
-    rt::Ref<ui::Image> Poseta{"Poseta"};
-    rt::Ref<ui::Image> Jachete{"Jachete"};
-    rt::Ref<ui::Image> Colanti{"Colanti"};
-    rt::Ref<ui::Image> Coronite{"Coronite"};
-    // The presentation box.
-    rt::Ref<ui::Image> Cutie{"Cutie"};
-    rt::Ref<ui::Image> Rama{"Rama"};
-    rt::Ref<ui::Image> Sticker{"Sticker"};
-    rt::Ref<ui::Image> Elemente{"Elemente"};
+    // The dress-up's categories and the box's, each on a layer of its own in category order
+    // (catalogue::dressup, catalogue::box), named after its layer.
+    std::array<rt::Ref<ui::Image>, catalogue::dressup::kCount> Garments =
+        layer::worn_layers(catalogue::dressup::kCategories);
+    std::array<rt::Ref<ui::Image>, catalogue::box::kCount> Box = layer::worn_layers(catalogue::box::kCategories);
 
     rt::Ref<ui::Button> Next{"Next"};        // steps to older dolls
     rt::Ref<ui::Button> Prev{"Prev"};        // steps to newer dolls
@@ -71,6 +63,10 @@ public:
     void on_enable() override;
     void on_frame() override;
     void on_disable() override;
+
+    // Every layer by name: the body's own, the garments', the box's.
+    static std::vector<std::string_view> layer_names();
+    rt::Ref<ui::Image>* layer(std::string_view name);
 
 private:
     void show_no_doll();            // an empty album: every layer hidden
@@ -89,16 +85,3 @@ private:
     std::optional<Deleted> deleted_;
     double undo_left_ = 0;  // seconds
 };
-
-// The viewer's layers by name, in declaration order.
-inline constexpr std::array<layer::Field<LoadBox>, 25> kLoadBoxLayers = {{
-    {"Culoare", &LoadBox::Culoare},     {"Ochi", &LoadBox::Ochi},           {"Nas", &LoadBox::Nas},
-    {"Gura", &LoadBox::Gura},           {"Sprancene", &LoadBox::Sprancene}, {"Lentile", &LoadBox::Lentile},
-    {"Fard", &LoadBox::Fard},           {"Gene", &LoadBox::Gene},           {"Blush", &LoadBox::Blush},
-    {"Mana", &LoadBox::Mana},           {"Pantofi", &LoadBox::Pantofi},     {"Fusta", &LoadBox::Fusta},
-    {"Pantaloni", &LoadBox::Pantaloni}, {"Bluza", &LoadBox::Bluza},         {"Rochii", &LoadBox::Rochii},
-    {"Coliere", &LoadBox::Coliere},     {"Coafura", &LoadBox::Coafura},     {"Poseta", &LoadBox::Poseta},
-    {"Jachete", &LoadBox::Jachete},     {"Colanti", &LoadBox::Colanti},     {"Coronite", &LoadBox::Coronite},
-    {"Cutie", &LoadBox::Cutie},         {"Rama", &LoadBox::Rama},           {"Sticker", &LoadBox::Sticker},
-    {"Elemente", &LoadBox::Elemente},
-}};

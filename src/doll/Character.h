@@ -37,12 +37,12 @@ struct Character {
     friend bool operator==(const Character&, const Character&) = default;
 };
 
-// The 26 fields by name, in record order: the album file's keys.
+// Every field by name, in record order: the album file's keys.
 struct CharacterField {
     std::string_view name;
     std::int32_t Character::*member;
 };
-inline constexpr std::array<CharacterField, 26> kCharacterFields = {{
+inline constexpr auto kCharacterFields = std::to_array<CharacterField>({
     {"Culoare", &Character::Culoare},
     {"FormaGura", &Character::FormaGura},
     {"Nas", &Character::Nas},
@@ -69,4 +69,5 @@ inline constexpr std::array<CharacterField, 26> kCharacterFields = {{
     {"Sticker", &Character::Sticker},
     {"Elemente", &Character::Elemente},
     {"Rama", &Character::Rama},
-}};
+});
+static_assert(kCharacterFields.size() * sizeof(std::int32_t) == sizeof(Character), "a field of the record has no key");

@@ -22,7 +22,7 @@ inline constexpr int kPortraitWidth = 760, kPortraitHeight = 1400;
 // Back to front. The box decorations sit behind the doll so they never hide her; the frame and the
 // sticker sit in front. Tights lie under shoes and trousers; the hand holding the bag is drawn last
 // but the crown, so its fingers close over the bag's handle.
-inline constexpr std::array<Layer, 25> kPortrait = {{
+inline constexpr auto kPortrait = std::to_array<Layer>({
     {"Cutie", 0, 0, 760, 1400},
     {"Elemente", 0, 0, 760, 1400},
     {"Culoare", 200, 150, 360, 1200},
@@ -48,13 +48,13 @@ inline constexpr std::array<Layer, 25> kPortrait = {{
     {"Coronite", 260, 60, 240, 170},
     {"Rama", 0, 0, 760, 1400},
     {"Sticker", 530, 1170, 210, 210},
-}};
+});
 
 // Face close-up of the face and makeup stations: head, neck and shoulders at twice the portrait's scale.
 inline constexpr int kCloseupWidth = 1000, kCloseupHeight = 1100;
 
 // Back to front; the hair is one layer whose face window is left open.
-inline constexpr std::array<Layer, 10> kCloseup = {{
+inline constexpr auto kCloseup = std::to_array<Layer>({
     {"Culoare", 140, 150, 720, 950},
     {"Ochi", 280, 400, 440, 160},
     {"Fard", 280, 400, 440, 160},
@@ -65,7 +65,7 @@ inline constexpr std::array<Layer, 10> kCloseup = {{
     {"Nas", 440, 520, 120, 120},
     {"Gura", 400, 630, 200, 100},
     {"Coafura", 80, 20, 840, 1080},
-}};
+});
 
 // A layer by name; a name that is not in the table is a programming mistake.
 constexpr const Layer& find(std::span<const Layer> table, std::string_view name) {

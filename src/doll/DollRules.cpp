@@ -2,44 +2,47 @@
 
 #include <array>
 
-#include "doll/ResourcePaths.h"
+#include "doll/Catalogue.h"
 
 namespace {
 
 using Field = std::int32_t Character::*;
 
-struct Range {
+// A garment as the rules name it.
+struct Garment {
     Field field;
-    std::int32_t highest;
+    const char* key;   // its field's name
+    const char* what;  // in words
 };
+constexpr Garment kDress{&Character::Rochii, "Rochii", "a dress"};
+constexpr Garment kBlouse{&Character::Bluza, "Bluza", "a blouse"};
+constexpr Garment kSkirt{&Character::Fusta, "Fusta", "a skirt"};
+constexpr Garment kTrousers{&Character::Pantaloni, "Pantaloni", "trousers"};
 
-// Every field with the item count of the station category that sets it.
-constexpr std::array<Range, 26> kRanges = {{
-    {&Character::Culoare, paths::kFaceItems},         {&Character::FormaGura, paths::kFaceItems},
-    {&Character::Nas, paths::kFaceItems},             {&Character::FormaOchi, paths::kFaceItems},
-    {&Character::Sprancene, paths::kFaceItems},       {&Character::Pantofi, paths::kDressupItems},
-    {&Character::Fusta, paths::kDressupItems},        {&Character::Pantaloni, paths::kDressupItems},
-    {&Character::Bluza, paths::kDressupItems},        {&Character::Rochii, paths::kDressupItems},
-    {&Character::Coliere, paths::kDressupItems},      {&Character::Coafura, paths::kDressupItems},
-    {&Character::Poseta, paths::kDressupItems},       {&Character::Coronita, paths::kDressupItems},
-    {&Character::Colanti, paths::kDressupItems},      {&Character::Jacheta, paths::kDressupItems},
-    {&Character::MakeupRuj, paths::kMakeupItems},     {&Character::MakeupLentile, paths::kMakeupItems},
-    {&Character::MakeupGene, 0},                      {&Character::MakeupFard, paths::kMakeupItems},
-    {&Character::MakeupSprancene, paths::kMakeupItems}, {&Character::MakeupBlush, paths::kMakeupItems},
-    {&Character::Cutie, paths::kBoxItems},            {&Character::Sticker, paths::kBoxItems},
-    {&Character::Elemente, paths::kBoxItems},         {&Character::Rama, paths::kBoxItems},
+// The pairs never worn together, in the order a doll is checked.
+constexpr std::array<std::array<Garment, 2>, 4> kNeverTogether = {{
+    {kDress, kBlouse},
+    {kDress, kSkirt},
+    {kDress, kTrousers},
+    {kSkirt, kTrousers},
 }};
 
-std::string worn(const char* what, const char* field, std::int32_t value) {
-    return std::string(what) + " (" + field + " " + std::to_string(value) + ")";
+std::string worn(const Garment& g, std::int32_t value) {
+    return std::string(g.what) + " (" + g.key + " " + std::to_string(value) + ")";
 }
 
 }  // namespace
 
 std::int32_t highest_item(Field field) {
-    for (const Range& r : kRanges)
-        if (r.field == field) return r.highest;
+    for (const catalogue::Station& s : catalogue::kStations)
+        if (catalogue::number(s.categories, field) != 0) return s.items;
     return 0;
+}
+
+bool never_worn_together(Field a, Field b) {
+    for (const auto& [one, other] : kNeverTogether)
+        if ((one.field == a && other.field == b) || (one.field == b && other.field == a)) return true;
+    return false;
 }
 
 std::string broken_doll_rule(const Character& d) {
@@ -51,13 +54,8 @@ std::string broken_doll_rule(const Character& d) {
         return name + " is " + std::to_string(value) + ", beyond the " + std::to_string(highest) +
                " items of its category";
     }
-    if (d.Rochii != 0) {
-        const std::string dress = worn("a dress", "Rochii", d.Rochii);
-        if (d.Bluza != 0) return dress + " is worn with " + worn("a blouse", "Bluza", d.Bluza);
-        if (d.Fusta != 0) return dress + " is worn with " + worn("a skirt", "Fusta", d.Fusta);
-        if (d.Pantaloni != 0) return dress + " is worn with " + worn("trousers", "Pantaloni", d.Pantaloni);
-    }
-    if (d.Fusta != 0 && d.Pantaloni != 0)
-        return worn("a skirt", "Fusta", d.Fusta) + " is worn with " + worn("trousers", "Pantaloni", d.Pantaloni);
+    for (const auto& [one, other] : kNeverTogether)
+        if (d.*one.field != 0 && d.*other.field != 0)
+            return worn(one, d.*one.field) + " is worn with " + worn(other, d.*other.field);
     return {};
 }

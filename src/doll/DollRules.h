@@ -5,10 +5,9 @@
 // test, a random doll) checks its doll here too.
 //
 // The rules:
-// - every item number lies between 0 (nothing chosen) and the number of items its category offers:
-//   the face and makeup categories 5 (paths::kFaceItems, paths::kMakeupItems), the dress-up
-//   categories 20 (paths::kDressupItems), the box categories 8 (paths::kBoxItems); MakeupGene, which
-//   no station sets, is always 0;
+// - every item number lies between 0 (nothing chosen) and the number of items the station of its
+//   category offers (the stations' tables, doll/Catalogue.h); MakeupGene, which no station sets, is
+//   always 0;
 // - a dress is worn alone: with a dress (Rochii) there is no blouse (Bluza), skirt (Fusta) or
 //   trousers (Pantaloni);
 // - a skirt and trousers are never worn together.
@@ -24,3 +23,7 @@ std::string broken_doll_rule(const Character& doll);
 
 // The highest item number a field of the record can hold; 0 for MakeupGene.
 std::int32_t highest_item(std::int32_t Character::*field);
+
+// Whether garments of the two fields are never worn together (a dress and a blouse): choosing one
+// takes the other off.
+bool never_worn_together(std::int32_t Character::*a, std::int32_t Character::*b);

@@ -1,9 +1,9 @@
 #pragma once
-// Every resource path the doll, the stations and the catalogues load, in one place.
+// Every resource path the doll and the stations load, in one place (the item icons' prefixes stand
+// in the stations' rows, doll/Catalogue.h).
 // A path is plain concatenation of fixed pieces and item numbers in decimal, no leading zeros.
 // The art generator's coverage test walks the same functions, so art and game cannot drift apart.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -87,22 +87,8 @@ inline std::string nose(int nas, int culoare) { return forma(nas) + cat("/nas", 
 inline std::string blush(int n) { return cat("Sprites/ElementeMakeup/E_blush", n); }
 }  // namespace face
 
-// Item icon catalogues: row k - 1 is the prefix of category k; item n's icon is prefix + n.
-namespace icons {
-inline constexpr std::array<std::string_view, 5> kFace = {
-    "Sprites/ButoaneL1/B_nuantaPiele", "Sprites/ButoaneL1/B_formaBuze", "Sprites/ButoaneL1/B_formaNas",
-    "Sprites/ButoaneL1/B_formaOchi", "Sprites/ButoaneL1/B_formaSprancene"};
-inline constexpr std::array<std::string_view, 5> kMakeup = {
-    "Sprites/ButoaneMakeup/B_culoare_buze", "Sprites/ButoaneMakeup/B_culoare_sprancene", "Sprites/ButoaneMakeup/B_fard",
-    "Sprites/ButoaneMakeup/B_blush", "Sprites/ButoaneMakeup/B_culoare_ochi"};
-inline constexpr std::array<std::string_view, 11> kDressup = {
-    "Sprites/ButoaneDressup/B_L3_coafura", "Sprites/ButoaneDressup/B_rochita",  "Sprites/ButoaneDressup/B_bluza",
-    "Sprites/ButoaneDressup/B_fusta",      "Sprites/ButoaneDressup/B_pantaloni", "Sprites/ButoaneDressup/B_colier",
-    "Sprites/ButoaneDressup/B_poseta",     "Sprites/ButoaneDressup/B_pantofi",  "Sprites/ButoaneDressup/B_jacheta",
-    "Sprites/ButoaneDressup/B_colanti",    "Sprites/ButoaneDressup/B_coronita"};
-inline constexpr std::array<std::string_view, 4> kBox = {"Sprites/ButoaneL4/B_fundal", "Sprites/ButoaneL4/B_rama",
-                                                         "Sprites/ButoaneL4/B_elemente", "Sprites/ButoaneL4/B_sticker"};
-}  // namespace icons
+// Item icons: each category of a station (doll/Catalogue.h) names its prefix; item n's icon is
+// cat(prefix, n).
 
 // Category tabs: prefix per station and category, with the two endings the tab selector appends.
 namespace tabs {
@@ -113,11 +99,5 @@ inline std::string prefix(std::string_view station, int category) {
     return std::string("Sprites/Tabs/") + std::string(station) + "_tab" + std::to_string(category);
 }
 }  // namespace tabs
-
-// How many item buttons each station's menu offers per category.
-inline constexpr int kFaceItems = 5;
-inline constexpr int kMakeupItems = 5;
-inline constexpr int kDressupItems = 20;
-inline constexpr int kBoxItems = 8;
 
 }  // namespace paths

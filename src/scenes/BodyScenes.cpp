@@ -1,9 +1,12 @@
 // Scenes 4 "Dressup" (clothes and accessories on the full body) and 5 "Cutie" (the presentation
 // box): the doll on the left, a scrolling column of item buttons on the right, the tabs below.
+#include <cassert>
+
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
 #include "album/SerilizeElements.h"
 #include "album/TakeScreenshot.h"
+#include "doll/Catalogue.h"
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
 #include "platform/adsdk/AdSdk.h"
@@ -40,9 +43,9 @@ constexpr float kCell = 180;  // 68 dp: four and a half cells show between the a
 // the nose shown, the lips and the hair in their default sprites.
 LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out, float top = kDollTop) {
     rt::Object& frame = kit::group(canvas, "Doll", {10, top, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
-    std::vector<std::string_view> names = layer_names(kLoadCharracterLayers);
+    std::vector<std::string_view> names = LoadCharracter::layer_names();
     if (with_box)
-        for (const auto& f : kCutieControlLayers) names.push_back(f.name);
+        for (std::string_view name : CutieControl::layer_names()) names.push_back(name);
     out = doll_layers(frame, rig::kPortrait, names);
     rt::Resources& res = canvas.engine()->resources();
     out["Ochi"].object().hide();
@@ -52,7 +55,7 @@ LoadCharracter& body(rt::Object& canvas, bool with_box, Layers& out, float top =
     out["Coafura"].set_sprite(res.sprite(paths::body::hair(0)));
 
     auto& doll = frame.add<LoadCharracter>();
-    bind_layers(doll, out, kLoadCharracterLayers);
+    bind_layers(doll, out);
     return doll;
 }
 
@@ -66,21 +69,23 @@ media::ParticleEffect& sparkles_over(rt::Object& frame, const std::string& name,
 // the tabs beneath the doll. A tab press refreshes the highlight and scrolls the column back up;
 // an item press calls `press(j)` for button j, then refreshes the highlight.
 struct MenusDef {
-    std::string station;   // tab sprites' station name
-    int categories = 4;
-    int per_row = 4;
-    float tab_w = 170, tab_h = 150;
-    float tab_gap = 12 * kDp;
-    int id_function = 3;   // icon catalogue, also which highlight refresh runs
-    int items = 8;
-    std::string_view first_icons;
-    float doll_top = kDollTop;      // the tabs lie beneath the doll
-    kit::Box menu_area = kMenuArea;
+    std::string station;             // the tab sprites' station name: "Dressup" or "Box"
+    catalogue::Station table;        // one tab per category, one item button per item; 1 or more of each
+    int per_row = 4;                 // tabs in a row, 1 or more; default 4
+    float tab_w = 170, tab_h = 150;  // a tab's size, canvas units, above 0; default 170 x 150
+    float tab_gap = 12 * kDp;        // between tabs, canvas units, 0 or more; default 12 dp
+    int id_function = 3;             // icon catalogue and highlight refresh: 3 dress-up, 4 box; default 3
+    float doll_top = kDollTop;       // the top of the doll's picture, canvas units; the tabs lie beneath it
+    kit::Box menu_area = kMenuArea;  // the item column with its arrows, canvas units
 };
 
 SelectMenuScript& menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
+    assert(!def.table.categories.empty() && def.table.items >= 1 && "a station offers categories and items");
+    assert((def.id_function == 3 || def.id_function == 4) && "the body's menus are the dress-up's or the box's");
+    assert(def.doll_top >= 0 && def.doll_top + rig::kPortraitHeight < rt::kCanvasHeight - kBannerBand &&
+           "the tabs beneath the doll lie above the banner's band");
     kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = def.menu_area});
-    ScrollStrip strip = vertical_item_menu(parent, def.menu_area, def.items, kCell);
+    ScrollStrip strip = vertical_item_menu(parent, def.menu_area, def.table.items, kCell);
     rt::Object& column = strip.menu->object();
     auto& cooldown = column.add<ButtonsCooldown>();
     cooldown.Butoane.resize(2);
@@ -91,7 +96,8 @@ SelectMenuScript& menus(rt::Object& parent, const MenusDef& def, std::function<v
     const float tabs_y = def.doll_top + rig::kPortraitHeight + 10;
     const float tabs_bottom = rt::kCanvasHeight - kBannerBand - 10;
     kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, tabs_bottom - tabs_y}});
-    int rows = (def.categories + def.per_row - 1) / def.per_row;
+    const int categories = static_cast<int>(def.table.categories.size());
+    int rows = (categories + def.per_row - 1) / def.per_row;
     float area_h = rows * def.tab_h + (rows - 1) * def.tab_gap;
     auto refresh = [id = def.id_function](SelectMenuScript& s) {
         if (id == 3) s.RefreshHighlight3();
@@ -100,14 +106,15 @@ SelectMenuScript& menus(rt::Object& parent, const MenusDef& def, std::function<v
     NewScrollMenu& scroll = *strip.menu;
     SelectMenuScript& selector =
         tabs(parent,
-             {.station = def.station, .categories = def.categories, .per_row = def.per_row,
+             {.station = def.station, .categories = categories, .per_row = def.per_row,
               .area = {0, tabs_y + (tabs_bottom - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
               .tab_h = def.tab_h, .gap = def.tab_gap, .id_function = def.id_function},
              *strip.items, [refresh, &scroll](SelectMenuScript& s) {
                  refresh(s);
                  scroll.ResetPozition();
              });
-    item_buttons(*strip.items, {.count = def.items, .first_icons = def.first_icons, .cell = kCell, .vertical = true},
+    item_buttons(*strip.items,
+                 {.count = def.table.items, .first_icons = def.table.categories[0].icons, .cell = kCell, .vertical = true},
                  [press, refresh, &selector](int j) {
                      press(j);
                      refresh(selector);
@@ -163,21 +170,21 @@ void build_dressup(rt::Scene& scene) {
 
     // Dress-up buttons pass the item number itself.
     SelectMenuScript& selector = menus(canvas,
-          {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 150, .tab_h = 132, .tab_gap = 9 * kDp, .id_function = 3,
-           .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0], .doll_top = doll_top,
+          {.station = "Dressup", .table = catalogue::dressup::kStation, .per_row = 6, .tab_w = 150, .tab_h = 132,
+           .tab_gap = 9 * kDp, .id_function = 3, .doll_top = doll_top,
            .menu_area = {kMenuArea.x, kMenuArea.y, kMenuArea.w, doll_top + rig::kPortraitHeight - kMenuArea.y}},
           [&doll](int j) { doll.ChangeItem(j + 1); }, std::string(scene_list::name(scene_list::kDressup)));
 
     // The wand: hair, an outfit and shoes always; necklace, handbag, jacket, tights and crown may go.
-    constexpr int n = paths::kDressupItems;
+    namespace dressup = catalogue::dressup;
     std::vector<ui::Image*> garments;
-    for (const char* name : {"Coafura", "Rochii", "Bluza", "Fusta", "Pantaloni", "Coliere", "Poseta", "Pantofi", "Jachete",
-                             "Colanti", "Coronite"})
-        garments.push_back(&layers[name]);
+    for (const catalogue::Category& c : dressup::kCategories) garments.push_back(&layers[c.layer]);
+    auto number = [](std::int32_t Character::*field) { return catalogue::number(dressup::kCategories, field); };
     magic_wand(canvas, {.right = kBesideRightCorner,
-                        .categories = {{n, false}, {n, false}, {n, true}, {n, false}, {n, false}, {n, true},
-                                       {n, true}, {n, false}, {n, true}, {n, true}, {n, true}},
-                        .outfit = MagicWand::Outfit{.dress = 2, .blouse = 3, .skirt = 4, .trousers = 5},
+                        .categories = wand_categories(dressup::kStation),
+                        .outfit = MagicWand::Outfit{.dress = number(&Character::Rochii), .blouse = number(&Character::Bluza),
+                                                    .skirt = number(&Character::Fusta),
+                                                    .trousers = number(&Character::Pantaloni)},
                         .table = LoadCharracter::NumarElemente,
                         .press = [&doll](int item) { doll.ChangeItem(item); },
                         .refresh = [&selector] { selector.RefreshHighlight3(); },
@@ -203,17 +210,16 @@ void build_box(rt::Scene& scene) {
     rt::Object& doll = body(canvas, true, layers).object();
     // The box opens on its default background and frame; decorations and sticker only when chosen.
     rt::Resources& res = canvas.engine()->resources();
-    layers["Cutie"].set_sprite(res.sprite(paths::box::background(0)));
-    layers["Rama"].set_sprite(res.sprite(paths::box::frame(0)));
-    layers["Elemente"].object().hide();
-    layers["Sticker"].object().hide();
+    for (const catalogue::Category& c : catalogue::box::kCategories) {
+        if (c.off == catalogue::Off::Hides) layers[c.layer].object().hide();
+        else layers[c.layer].set_sprite(res.sprite(c.sprite(0)));
+    }
     auto& box = canvas.add_child("Box").add<CutieControl>();
-    bind_layers(box, layers, kCutieControlLayers);
+    bind_layers(box, layers);
 
     rt::Object& menu_group = kit::group(canvas, "Menus", {0, 0, 1080, 1920});
     SelectMenuScript& selector = menus(menu_group,
-          {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 150, .tab_h = 132, .id_function = 4,
-           .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
+          {.station = "Box", .table = catalogue::box::kStation, .per_row = 4, .tab_w = 150, .tab_h = 132, .id_function = 4},
           [&box](int j) { box.ChangeItem(j); }, std::string(scene_list::name(scene_list::kBox)));
 
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
@@ -224,13 +230,14 @@ void build_box(rt::Scene& scene) {
                                                .box = {photo_x, kCornerTop, kButton, kButton}});
     // The wand, with the controls (so never in a photo): a background and a frame always, decorations
     // and a sticker may go.
-    constexpr int n = paths::kBoxItems;
+    std::vector<ui::Image*> parts;
+    for (const catalogue::Category& c : catalogue::box::kCategories) parts.push_back(&layers[c.layer]);
     magic_wand(controls, {.right = photo_x - kButtonGap,
-                          .categories = {{n, false}, {n, false}, {n, true}, {n, true}},
+                          .categories = wand_categories(catalogue::box::kStation),
                           .table = CutieControl::NumarElemente,
                           .press = [&box](int item) { box.ChangeItem(item - 1); },
                           .refresh = [&selector] { selector.RefreshHighlight4(); },
-                          .layers = {&layers["Cutie"], &layers["Rama"], &layers["Elemente"], &layers["Sticker"]}});
+                          .layers = parts});
     auto& camera = canvas.add_child("Camera").add<TakeScreenshot>();
     camera.specialHide[0] = &controls;
     camera.specialHide[1] = &menu_group;

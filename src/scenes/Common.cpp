@@ -1,5 +1,8 @@
 #include "scenes/Common.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "doll/DollKeeper.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
@@ -74,13 +77,20 @@ Layers doll_layers(rt::Object& frame, std::span<const rig::Layer> rig, std::span
 
 SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items,
                        std::function<void(SelectMenuScript&)> after_change) {
+    assert(!def.station.empty() && "the tabs name their station");
+    assert(def.categories >= 1 && def.per_row >= 1 && "tabs come one or more, in rows of one or more");
+    assert(def.tab_w > 0 && def.tab_h > 0 && def.gap >= 0 && "a tab has a size, and tabs do not overlap");
+    assert(def.id_function >= 1 && def.id_function <= 4 && "a tab strip fills its items from one of four catalogues");
+    const int rows = (def.categories + def.per_row - 1) / def.per_row;
+    [[maybe_unused]] const int widest = std::min(def.per_row, def.categories);
+    assert(widest * def.tab_w + (widest - 1) * def.gap <= def.area.w + 0.5f && rows * def.tab_h <= def.area.h + 0.5f &&
+           "the tabs fit their area");
     rt::Object& strip = kit::group(parent, "Tabs", def.area);
     auto& selector = strip.add<SelectMenuScript>();
     selector.TerminatieOn = std::string(paths::tabs::kOn);
     selector.TerminatieOff = std::string(paths::tabs::kOff);
     selector.Chenar = &items;
     selector.IdFunction = def.id_function;
-    int rows = (def.categories + def.per_row - 1) / def.per_row;
     float gap_y = rows > 1 ? (def.area.h - rows * def.tab_h) / (rows - 1) : 0;
     for (int k = 1; k <= def.categories; ++k) {
         int row = (k - 1) / def.per_row, col = (k - 1) % def.per_row;
@@ -103,6 +113,7 @@ SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items
 }
 
 void item_buttons(rt::Object& container, const ItemsDef& def, std::function<void(int)> press) {
+    assert(def.count >= 1 && !def.first_icons.empty() && def.cell > 0 && "item buttons have icons and a cell's size");
     for (int j = 0; j < def.count; ++j) {
         float x = def.vertical ? 0 : j * def.cell, y = def.vertical ? j * def.cell : 0;
         ui::Button& b = kit::button(container, {.name = "Item" + std::to_string(j + 1),
@@ -139,6 +150,13 @@ ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, flo
 }
 
 MagicWand& magic_wand(rt::Object& parent, const WandDef& def) {
+    assert(def.right >= kWand && def.right <= rt::kCanvasWidth && "the wand lies on the screen");
+    assert(!def.categories.empty() && def.table.size() == def.categories.size() &&
+           "the wand has the station's categories and an entry of its table for each");
+    for ([[maybe_unused]] const MagicWand::Category& c : def.categories) assert(c.items >= 1 && "a category offers an item");
+    assert(def.press && "the wand presses the station's items");
+    for ([[maybe_unused]] ui::Image* l : def.layers) assert(l && "the wand's layers are the doll's");
+    for ([[maybe_unused]] media::ParticleEffect* e : def.station_effects) assert(e && "the station's effects are set");
     ui::Button& button = kit::button(parent, {.name = "BtnWand", .sprite = std::string(art::kBtnWand),
                                               .box = {def.right - kWand, kWandTop, kWand, kWand}});
     button.object().get<media::AudioSource>()->set_clip(std::string(art::kWandSound));  // its own sound, not the click
@@ -156,6 +174,13 @@ MagicWand& magic_wand(rt::Object& parent, const WandDef& def) {
     }
     stations::bind_click(button, wand, [&wand] { wand.Wave(); });
     return wand;
+}
+
+std::vector<MagicWand::Category> wand_categories(const catalogue::Station& station) {
+    std::vector<MagicWand::Category> out;
+    for (const catalogue::Category& c : station.categories)
+        out.push_back({.items = station.items, .may_be_empty = c.may_be_empty});
+    return out;
 }
 
 void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items) {

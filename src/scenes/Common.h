@@ -13,6 +13,7 @@
 
 #include "ads/AdBanner.h"
 #include "stations/MagicWand.h"
+#include "doll/Catalogue.h"
 #include "doll/DollRig.h"
 #include "doll/Layer.h"
 #include "platform/core/Object.h"
@@ -71,38 +72,36 @@ struct Layers {
 };
 Layers doll_layers(rt::Object& frame, std::span<const rig::Layer> rig, std::span<const std::string_view> names);
 
-// The names of a painter's layer table, and handing every made layer to its field.
-template <class T, std::size_t N>
-std::vector<std::string_view> layer_names(const std::array<layer::Field<T>, N>& fields) {
-    std::vector<std::string_view> names;
-    for (const auto& f : fields) names.push_back(f.name);
-    return names;
-}
-template <class T, std::size_t N>
-void bind_layers(T& painter, const Layers& layers, const std::array<layer::Field<T>, N>& fields) {
-    for (const auto& f : fields) painter.*f.field = &layers[f.name];
+// Hands every made layer to the painter's layer of its name (Painter::layer); a layer the painter
+// does not have is left to another painter.
+template <class Painter>
+void bind_layers(Painter& painter, const Layers& layers) {
+    for (const auto& [name, image] : layers.made)
+        if (rt::Ref<ui::Image>* field = painter.layer(name)) *field = image;
 }
 
 // The category tabs: one tab per category, tab 1 selected. A tab press calls the selector's
 // ChangeSelected(k), then `after_change` (the highlight refresh and the strip's reset).
 struct TabsDef {
     std::string station;          // the tab sprites' station name: "Face", "Makeup", "Dressup" or "Box"
-    int categories = 5;
-    int per_row = 6;
-    kit::Box area;                // where the tabs sit
-    float tab_w = 170, tab_h = 150;
-    float gap = 12 * kDp;         // between neighbouring tabs, across and down
-    int id_function = 1;          // which icon catalogue fills the items
+    int categories = 5;           // tabs, one per category, 1 or more; default 5
+    int per_row = 6;              // tabs in a row, 1 or more; default 6
+    kit::Box area;                // where the tabs sit, canvas units; each row fits across it, the rows down it
+    float tab_w = 170, tab_h = 150;  // a tab's size, canvas units, above 0; default 170 x 150
+    float gap = 12 * kDp;         // between neighbouring tabs across, canvas units, 0 or more (down, the
+                                  // rows spread over the area); default 12 dp
+    int id_function = 1;          // which icon catalogue fills the items: 1 face, 2 makeup, 3 dress-up, 4 box;
+                                  // default 1
 };
 SelectMenuScript& tabs(rt::Object& parent, const TabsDef& def, rt::Object& items,
                        std::function<void(SelectMenuScript&)> after_change);
 
 // Item buttons in `container`: button j shows item j + 1's icon of category 1 and calls `press(j)`.
 struct ItemsDef {
-    int count = 5;
-    std::string_view first_icons;  // icon prefix of category 1
-    float cell = 212;              // size of one square cell
-    bool vertical = false;
+    int count = 5;                 // buttons, one per item, 1 or more; default 5
+    std::string_view first_icons;  // icon prefix of category 1 (item n's icon is the prefix and n); not empty
+    float cell = 212;              // one square cell's side, canvas units, above 0; default 212
+    bool vertical = false;         // a column instead of a row; default off
 };
 void item_buttons(rt::Object& container, const ItemsDef& def, std::function<void(int)> press);
 
@@ -123,15 +122,20 @@ void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object&
 inline constexpr float kWand = 48 * kDp;
 inline constexpr float kWandTop = kTopBarHeight - kWand - 2;
 struct WandDef {
-    float right = 0;                                  // canvas units from the left edge
-    std::vector<MagicWand::Category> categories;      // the station's, in its category order
-    std::optional<MagicWand::Outfit> outfit;
-    std::span<int> table;                             // the station's selection table
-    std::function<void(int item)> press;              // an item press of the selected category (item from 1)
-    std::function<void()> refresh;                    // the item buttons' highlight
-    std::vector<ui::Image*> layers;                   // the doll's layers a wave may change
-    std::vector<media::ParticleEffect*> station_effects;
+    float right = 0;                                  // the button's right edge, canvas units from the left
+                                                      // edge, kWand to the canvas width
+    std::vector<MagicWand::Category> categories;      // the station's, in its category order; 1 or more,
+                                                      // each offering 1 item or more
+    std::optional<MagicWand::Outfit> outfit;          // none (the default): no garments exclude each other
+    std::span<int> table;                             // the station's selection table, an entry per category
+    std::function<void(int item)> press;              // an item press of the selected category (item from 1); set
+    std::function<void()> refresh;                    // the item buttons' highlight; none: nothing to refresh
+    std::vector<ui::Image*> layers;                   // the doll's layers a wave may change; none empty
+    std::vector<media::ParticleEffect*> station_effects;  // the station's own, quietened after a wave; none empty
 };
 MagicWand& magic_wand(rt::Object& parent, const WandDef& def);
+// The wand's categories of a station: any of its items in each, or none where the station's table
+// says an empty look is a look of its own.
+std::vector<MagicWand::Category> wand_categories(const catalogue::Station& station);
 
 }  // namespace scenes

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "doll/CharacterInit.h"
-#include "doll/ResourcePaths.h"
+#include "doll/Catalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/Button.h"
@@ -40,14 +40,14 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     const float strip_y = tabs_y - 10 - kItemStripHeight;
     const float face_y = strip_y - 10 - rig::kCloseupHeight;
     rt::Object& face = kit::group(canvas, "Face", {40, face_y, float(rig::kCloseupWidth), float(rig::kCloseupHeight)});
-    Layers layers = doll_layers(face, rig::kCloseup, layer_names(kLoadMakeupLayers));
+    Layers layers = doll_layers(face, rig::kCloseup, LoadMakeup::layer_names());
     layers["Coafura"].set_sprite(canvas.engine()->resources().sprite(art::kCloseupDefaultHair));
     layers["Fard"].object().hide();
     layers["Blush"].object().hide();
     layers["Nas"].object().set_shown(doll.Nas != 0);
 
     auto& station = face.add<LoadMakeup>();
-    bind_layers(station, layers, kLoadMakeupLayers);
+    bind_layers(station, layers);
     media::ParticleEffect& particule = sparkles(face, "Particule", {300, 300, 400, 400});
     media::ParticleEffect& part_buze = sparkles(face, "PartBuze", {420, 600, 160, 160});
     station.Particule = &particule;
@@ -63,15 +63,15 @@ void build_face_station(rt::Scene& scene, bool makeup) {
         if (makeup) s.RefreshHighlight2();
         else s.RefreshHighlight1();
     };
+    const catalogue::Station& table = makeup ? catalogue::makeup::kStation : catalogue::face::kStation;
     SelectMenuScript& selector =
         tabs(canvas,
-             {.station = makeup ? "Makeup" : "Face", .categories = 5, .per_row = 5,
+             {.station = makeup ? "Makeup" : "Face", .categories = static_cast<int>(table.categories.size()), .per_row = 5,
               .area = {0, tabs_y, 1080, kTabStripHeight},
               .tab_w = 170, .tab_h = 150, .id_function = makeup ? 2 : 1},
              items, refresh);
     item_buttons(items,
-                 {.count = paths::kFaceItems,
-                  .first_icons = makeup ? paths::icons::kMakeup[0] : paths::icons::kFace[0], .cell = cell},
+                 {.count = table.items, .first_icons = table.categories[0].icons, .cell = cell},
                  [&station, &selector, refresh, makeup](int j) {
                      if (makeup) station.ChangeItem2(j);
                      else station.ChangeItem(j);
@@ -80,13 +80,10 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     first_visit_hands(canvas, std::string(scene_list::name(makeup ? scene_list::kMakeup : scene_list::kFace)), selector.object(), items);
 
     // The wand: every face part chosen anew; of the makeup, lipstick, eyeshadow and blush may go.
-    std::vector<MagicWand::Category> wand_categories(5, {paths::kFaceItems, false});
-    if (makeup) wand_categories = {{paths::kMakeupItems, true}, {paths::kMakeupItems, false}, {paths::kMakeupItems, true},
-                                   {paths::kMakeupItems, true}, {paths::kMakeupItems, false}};
     std::vector<ui::Image*> wand_layers;
     for (auto& [name, image] : layers.made) wand_layers.push_back(image);
     magic_wand(canvas, {.right = kBesideRightCorner,
-                        .categories = wand_categories,
+                        .categories = wand_categories(table),
                         .table = LoadMakeup::NumarElemente,
                         .press = [&station, makeup](int item) {
                             if (makeup) station.ChangeItem2(item - 1);

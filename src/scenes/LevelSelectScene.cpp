@@ -80,9 +80,9 @@ rt::Object& album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     kit::image(panel, {.name = "Frame", .sprite = std::string(art::kPanelAlbum), .box = {110, 100, 860, 1500}});
 
     rt::Object& viewer = kit::group(panel, "Viewer", {160, 150, float(rig::kPortraitWidth), float(rig::kPortraitHeight)});
-    Layers layers = doll_layers(viewer, rig::kPortrait, layer_names(kLoadBoxLayers));
+    Layers layers = doll_layers(viewer, rig::kPortrait, LoadBox::layer_names());
     auto& box = viewer.add<LoadBox>();
-    bind_layers(box, layers, kLoadBoxLayers);
+    bind_layers(box, layers);
     // "2 of 5" on the frame's lower edge, under the doll.
     ui::Image& place = kit::image(panel, {.name = "AlbumPlaceTag", .box = {420, 1505, 240, 60}, .color = {1, 1, 1, 0.95f}});
     place.set_sprite(media::rounded_rect_sprite(240, 60, 30));

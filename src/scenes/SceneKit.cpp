@@ -1,5 +1,8 @@
 #include "scenes/SceneKit.h"
 
+#include <cassert>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,7 +12,18 @@
 
 namespace kit {
 
+bool has_size(Box b) {
+    return std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.w) && std::isfinite(b.h) && b.w > 0 && b.h > 0;
+}
+
+bool is_colour(rt::Color c) {
+    for (float v : {c.r, c.g, c.b, c.a})
+        if (!(v >= 0 && v <= 1)) return false;
+    return true;
+}
+
 void place(rt::Object& o, Box b) {
+    assert(has_size(b) && "a box has a size, in canvas units");
     o.rect.anchor_min = o.rect.anchor_max = {0, 1};
     o.rect.pivot = {0, 1};
     o.rect.position = {b.x, -b.y};
@@ -31,6 +45,7 @@ rt::Object& canvas(rt::Scene& scene) {
 }
 
 rt::Object& group(rt::Object& parent, const std::string& name, Box box, bool shown) {
+    assert(!name.empty() && "a group has a name");
     rt::Object& g = parent.add_child(name);
     place(g, box);
     g.set_shown(shown);
@@ -38,6 +53,8 @@ rt::Object& group(rt::Object& parent, const std::string& name, Box box, bool sho
 }
 
 ui::Image& image(rt::Object& parent, const ImageDef& def) {
+    assert(!def.name.empty() && "an image has a name");
+    assert(is_colour(def.color) && "an image's colour has channels of 0..1");
     rt::Object& o = parent.add_child(def.name);
     if (def.fill) fill(o);
     else place(o, def.box);
@@ -53,6 +70,7 @@ ui::Image& image(rt::Object& parent, const ImageDef& def) {
 }
 
 ui::Button& button(rt::Object& parent, const ButtonDef& def) {
+    assert(!def.name.empty() && "a button has a name");
     rt::Object& o = parent.add_child(def.name);
     place(o, def.box);
     auto& img = o.add<ui::Image>();

@@ -2,6 +2,7 @@
 #include "scenes/ShellPanels.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 
 #include "ads/AdMob.h"
@@ -47,15 +48,16 @@ constexpr rt::Color kViolet{0.56f, 0.36f, 0.86f, 1};
 constexpr rt::Color kGreen{0.18f, 0.56f, 0.31f, 1};
 
 struct LabelDef {
-    std::string name;
-    std::string text;
-    kit::Box box;
-    float size = 50;
-    rt::Color color = kInk;
-    bool bold = false;
-    ui::HAlign align = ui::HAlign::Center;
+    std::string name;        // the object's name, not empty: scripts check its text by it
+    std::string text;        // what it says, wrapped to the box; may be empty
+    kit::Box box;            // where the text is laid out, canvas units
+    float size = 50;         // the font's size, canvas units, above 0; default 50
+    rt::Color color = kInk;  // channels 0..1; default the panels' ink
+    bool bold = false;       // default off
+    ui::HAlign align = ui::HAlign::Center;  // default centred
 };
 ui::Label& label(rt::Object& parent, const LabelDef& def) {
+    assert(def.size > 0 && kit::is_colour(def.color) && "a label has a font size and a colour");
     rt::Object& o = kit::group(parent, def.name, def.box);
     auto& l = o.add<ui::Label>(def.text);
     l.set_size(def.size);

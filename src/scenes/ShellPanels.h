@@ -13,11 +13,13 @@ class SettingsMenu;
 namespace scenes {
 
 struct ShellDef {
-    bool panels = false;   // the settings button, the settings panel, the rate dialog and the parent gate
+    bool panels = false;   // the settings button, the settings panel, the rate dialog and the parent gate;
+                           // default off
     // The object under the shell's "Canvas" whose "MenuClose" holds the exit dialog, as the back key
-    // looks for it ("Background" first, "BackgroundLS" second); empty for none.
+    // looks for it ("Background" first, "BackgroundLS" second); empty (the default) for none.
     std::string exit_menu;
-    bool level_select = false;  // the pulsing hands and the "Well done!" message after a doll is filed
+    bool level_select = false;  // the pulsing hands and the "Well done!" message after a doll is filed;
+                                // default off
 };
 
 // Returns the settings panel's controller, or nullptr without panels.

@@ -3,57 +3,50 @@
 #include <string>
 
 #include "doll/Layer.h"
-#include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "shared/SceneNumbers.h"
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
-std::array<int, 4> CutieControl::NumarElemente{};
+std::array<int, catalogue::box::kCount> CutieControl::NumarElemente{};
 
 namespace {
 using stations::doll;
-
-// In category order. The background and the frame fall back to their default sprites; the
-// decorations and the sticker are hidden when taken off.
-const std::array<stations::WornCategory<CutieControl>, 4>& categories() {
-    using C = CutieControl;
-    namespace box = paths::box;
-    static const std::array<stations::WornCategory<C>, 4> table = {{
-        {&Character::Cutie, &C::Cutie, box::background, stations::Off::DefaultSprite},
-        {&Character::Rama, &C::Rama, box::frame, stations::Off::DefaultSprite},
-        {&Character::Elemente, &C::Elemente, box::decorations},
-        {&Character::Sticker, &C::Sticker, box::sticker},
-    }};
-    return table;
-}
+using catalogue::box::kCategories;
+constexpr std::array<layer::Field<CutieControl>, 0> kNoOwnLayers{};
 }  // namespace
+
+std::vector<std::string_view> CutieControl::layer_names() { return layer::names(kNoOwnLayers, {kCategories}); }
+
+rt::Ref<ui::Image>* CutieControl::layer(std::string_view name) { return layer::find(*this, kNoOwnLayers, name, {Box}); }
 
 void CutieControl::on_scene_begin() {
     const Character& d = doll();
-    if (engine().active_scene_name() == scene_list::name(scene_list::kBox)) NumarElemente = {d.Cutie, d.Rama, d.Elemente, d.Sticker};
+    if (engine().active_scene_name() == scene_list::name(scene_list::kBox))
+        for (std::size_t k = 0; k < kCategories.size(); ++k) NumarElemente[k] = d.*kCategories[k].field;
     LoadCutie();
 }
 
 void CutieControl::LoadCutie() {
     const Character& d = doll();
-    for (const auto& c : categories()) {
+    for (std::size_t k = 0; k < kCategories.size(); ++k) {
+        const catalogue::Category& c = kCategories[k];
         const int value = d.*c.field;
         if (value == 0) continue;
-        if (c.off == stations::Off::Hides) layer::wear(this->*c.layer, true, c.path(value));
-        else layer::set(this->*c.layer, c.path(value));
+        if (c.off == catalogue::Off::Hides) layer::wear(Box[k], true, c.sprite(value));
+        else layer::set(Box[k], c.sprite(value));
     }
 }
 
 void CutieControl::ChangeItem(int ID) {
     const int menu = SelectMenuScript::CurrentMenu;
-    if (menu < 1 || menu > static_cast<int>(categories().size())) {
+    if (menu < 1 || menu > catalogue::box::kCount) {
         rt::log("CutieControl: ChangeItem has no box category " + std::to_string(menu));
         return;
     }
     const std::optional<int> item = stations::pressed_item("CutieControl: ChangeItem", ID, 1);
     if (!item) return;
     const auto k = static_cast<std::size_t>(menu - 1);
-    stations::wear_item(*this, categories()[k], *item, NumarElemente[k]);
+    stations::wear_item(kCategories[k], Box[k], nullptr, *item, NumarElemente[k]);
 }

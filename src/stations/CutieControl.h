@@ -3,7 +3,10 @@
 // frame, decorations and a sticker chosen by the player.
 
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "doll/Catalogue.h"
 #include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -16,18 +19,15 @@ public:
     // Item buttons: `ID` is the button's child index, the item is ID + 1.
     void ChangeItem(int ID);
 
-    rt::Ref<ui::Image> Cutie{"Cutie"};        // box background
-    rt::Ref<ui::Image> Rama{"Rama"};          // frame
-    rt::Ref<ui::Image> Sticker{"Sticker"};
-    rt::Ref<ui::Image> Elemente{"Elemente"};  // decorations
+    // One layer per box category, in category order (catalogue::box), named after its layer.
+    std::array<rt::Ref<ui::Image>, catalogue::box::kCount> Box = layer::worn_layers(catalogue::box::kCategories);
 
-    // Selection table, in category order: background, frame, decorations, sticker.
-    static std::array<int, 4> NumarElemente;
+    // Selection table, in the box's category order.
+    static std::array<int, catalogue::box::kCount> NumarElemente;
 
     void on_scene_begin() override;
-};
 
-// The box layers by name.
-inline constexpr std::array<layer::Field<CutieControl>, 4> kCutieControlLayers = {{
-    {"Cutie", &CutieControl::Cutie}, {"Rama", &CutieControl::Rama},
-    {"Sticker", &CutieControl::Sticker}, {"Elemente", &CutieControl::Elemente}}};
+    // Every layer by name: the box's.
+    static std::vector<std::string_view> layer_names();
+    rt::Ref<ui::Image>* layer(std::string_view name);
+};

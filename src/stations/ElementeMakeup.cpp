@@ -13,7 +13,7 @@ void ElementeMakeup::UpdateButtons2(rt::Object& container) { fill(container, Num
 void ElementeMakeup::UpdateButtons3(rt::Object& container) { fill(container, NumeButoane3, "NumeButoane3"); }
 void ElementeMakeup::UpdateButtons4(rt::Object& container) { fill(container, NumeButoane4, "NumeButoane4"); }
 
-void ElementeMakeup::fill(rt::Object& container, std::span<const std::string_view> catalogue, const char* name) {
+void ElementeMakeup::fill(rt::Object& container, std::span<const catalogue::Category> catalogue, const char* name) {
     const int category = SelectMenuScript::CurrentMenu;
     if (category < 1 || category > static_cast<int>(catalogue.size())) {
         rt::log(std::string("ElementeMakeup: ") + name + " has no row for category " + std::to_string(category));
@@ -24,7 +24,7 @@ void ElementeMakeup::fill(rt::Object& container, std::span<const std::string_vie
         rt::log("ElementeMakeup: the item container '" + container.name() + "' is not in a running scene");
         return;
     }
-    const std::string_view prefix = catalogue[static_cast<std::size_t>(category - 1)];
+    const std::string_view prefix = catalogue[static_cast<std::size_t>(category - 1)].icons;
     int missing = 0;
     for (std::size_t j = 0; j < container.child_count(); ++j) {
         rt::Object* icon = container.child(j)->child(std::size_t{0});

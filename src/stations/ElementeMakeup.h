@@ -1,11 +1,10 @@
 #pragma once
-// The item-icon catalogues of the four stations. Row k - 1 of a catalogue is the resource-path
-// prefix of category k's icons; the icon of item n is the prefix followed by n.
+// The item icons of the four stations' menus: category k's row of the station's table
+// (doll/Catalogue.h) names the prefix of its icons; the icon of item n is the prefix followed by n.
 
 #include <span>
-#include <string_view>
 
-#include "doll/ResourcePaths.h"
+#include "doll/Catalogue.h"
 #include "platform/core/Object.h"
 
 class ElementeMakeup {
@@ -20,10 +19,10 @@ public:
     static void UpdateButtons4(rt::Object& container);
 
 private:
-    static void fill(rt::Object& container, std::span<const std::string_view> catalogue, const char* name);
+    static void fill(rt::Object& container, std::span<const catalogue::Category> catalogue, const char* name);
 
-    static constexpr std::span<const std::string_view> NumeButoane = paths::icons::kFace;
-    static constexpr std::span<const std::string_view> NumeButoane2 = paths::icons::kMakeup;
-    static constexpr std::span<const std::string_view> NumeButoane3 = paths::icons::kDressup;
-    static constexpr std::span<const std::string_view> NumeButoane4 = paths::icons::kBox;
+    static constexpr std::span<const catalogue::Category> NumeButoane = catalogue::face::kCategories;
+    static constexpr std::span<const catalogue::Category> NumeButoane2 = catalogue::makeup::kCategories;
+    static constexpr std::span<const catalogue::Category> NumeButoane3 = catalogue::dressup::kCategories;
+    static constexpr std::span<const catalogue::Category> NumeButoane4 = catalogue::box::kCategories;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "doll/Catalogue.h"
 #include "doll/CharacterInit.h"
 #include "doll/Layer.h"
 #include "platform/core/Log.h"
@@ -56,35 +57,18 @@ inline void silence(const rt::Ref<media::ParticleEffect>& e) {
     if (e) e->set_emission(false);
 }
 
-// What taking an item off does to its layer.
-enum class Off {
-    Hides,          // the layer is hidden (its sprite stays); choosing shows it
-    DefaultSprite,  // the layer shows item 0's sprite; choosing shows it
-    DefaultHair,    // item 0's sprite, and the layer keeps the visibility the scene gave it
-};
-
-// A category that wears one item on one layer: the dress-up station's garments and the box's parts.
-template <class Station>
-struct WornCategory {
-    std::int32_t Character::*field;
-    rt::Ref<ui::Image> Station::*layer;
-    std::string (*path)(int);
-    Off off = Off::Hides;
-    rt::Ref<media::ParticleEffect> Station::*effect = nullptr;  // none: the choice is not greeted
-};
-
-// Toggles the category's item and repaints its layer.
-template <class Station>
-void wear_item(Station& station, const WornCategory<Station>& c, int item, int& entry) {
+// Toggles the item of a category worn on a layer of its own (`l`, the dress-up's garments and the
+// box's parts) and repaints that layer; a choice is greeted by `effect` when there is one.
+inline void wear_item(const catalogue::Category& c, const rt::Ref<ui::Image>& l,
+                      const rt::Ref<media::ParticleEffect>* effect, int item, int& entry) {
     const bool on = choose(doll().*c.field, item, entry);
-    const rt::Ref<ui::Image>& l = station.*c.layer;
-    if (c.off == Off::Hides) {
-        layer::wear(l, on, c.path(entry));
+    if (c.off == catalogue::Off::Hides) {
+        layer::wear(l, on, c.sprite(entry));
     } else {
-        if (on && c.off == Off::DefaultSprite) layer::show(l, true);
-        layer::set(l, c.path(entry));
+        if (on && c.off == catalogue::Off::DefaultSprite) layer::show(l, true);
+        layer::set(l, c.sprite(entry));
     }
-    if (on && c.effect) sparkle(station.*c.effect, l);
+    if (on && effect) sparkle(*effect, l);
 }
 
 }  // namespace stations

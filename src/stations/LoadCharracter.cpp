@@ -1,8 +1,10 @@
 #include "stations/LoadCharracter.h"
 
+#include <cassert>
 #include <string>
 #include <vector>
 
+#include "doll/DollRules.h"
 #include "doll/Layer.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
@@ -11,48 +13,50 @@
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
-std::array<int, 11> LoadCharracter::NumarElemente{};
+std::array<int, catalogue::dressup::kCount> LoadCharracter::NumarElemente{};
 
 namespace {
 using stations::doll;
+using catalogue::dressup::kCategories;
 
-// One dress-up category: what it wears and where, and the categories taken off before it is
-// chosen, in order. The hair is never hidden: taking a hairstyle off shows the default one.
-struct Category {
-    stations::WornCategory<LoadCharracter> worn;
-    std::vector<int> takes_off;
-};
-
-const std::array<Category, 11>& categories() {
-    using C = LoadCharracter;
-    namespace b = paths::body;
-    static const std::array<Category, 11> table = {{
-        {{&Character::Coafura, &C::Coafura, b::hair, stations::Off::DefaultHair, &C::PartCuafura}, {}},
-        {{&Character::Rochii, &C::Rochii, b::dress, stations::Off::Hides, &C::PartRochie}, {5, 4, 3}},
-        {{&Character::Bluza, &C::Bluza, b::blouse, stations::Off::Hides, &C::PartBluza}, {2}},
-        {{&Character::Fusta, &C::Fusta, b::skirt, stations::Off::Hides, &C::PartFusta}, {2, 5}},
-        {{&Character::Pantaloni, &C::Pantaloni, b::trousers, stations::Off::Hides, &C::PartFusta}, {2, 4}},
-        {{&Character::Coliere, &C::Coliere, b::necklace, stations::Off::Hides, &C::PartColier}, {}},
-        {{&Character::Poseta, &C::Poseta, b::handbag, stations::Off::Hides, &C::PartGeanta}, {}},
-        {{&Character::Pantofi, &C::Pantofi, b::shoes, stations::Off::Hides, &C::PartPantofi}, {}},
-        {{&Character::Jacheta, &C::Jachete, b::jacket, stations::Off::Hides, &C::PartBluza}, {}},
-        {{&Character::Colanti, &C::Colanti, b::tights, stations::Off::Hides, &C::PartFusta}, {}},
-        {{&Character::Coronita, &C::Coronite, b::crown, stations::Off::Hides, &C::PartCuafura}, {}},
-    }};
-    return table;
-}
+// The body's own layers by name, in declaration order.
+constexpr std::array<layer::Field<LoadCharracter>, 10> kLoadCharracterLayers = {{
+    {"Culoare", &LoadCharracter::Culoare},     {"Ochi", &LoadCharracter::Ochi},
+    {"Nas", &LoadCharracter::Nas},             {"Gura", &LoadCharracter::Gura},
+    {"Sprancene", &LoadCharracter::Sprancene}, {"Lentile", &LoadCharracter::Lentile},
+    {"Fard", &LoadCharracter::Fard},           {"Gene", &LoadCharracter::Gene},
+    {"Blush", &LoadCharracter::Blush},         {"Mana", &LoadCharracter::Mana},
+}};
 }  // namespace
+
+std::vector<std::string_view> LoadCharracter::layer_names() {
+    return layer::names(kLoadCharracterLayers, {kCategories});
+}
+
+rt::Ref<ui::Image>* LoadCharracter::layer(std::string_view name) {
+    return layer::find(*this, kLoadCharracterLayers, name, {Garments});
+}
+
+std::array<rt::Ref<media::ParticleEffect>*, 7> LoadCharracter::effects() {
+    return {&PartCuafura, &PartBluza, &PartFusta, &PartGeanta, &PartPantofi, &PartRochie, &PartColier};
+}
+
+rt::Ref<media::ParticleEffect>* LoadCharracter::effect(const catalogue::Category& c) {
+    if (!c.sparkles) return nullptr;
+    for (rt::Ref<media::ParticleEffect>* e : effects())
+        if (std::string_view(e->field()) == c.sparkles) return e;
+    assert(!"a dress-up category names sparkles the station does not have");
+    return nullptr;
+}
 
 void LoadCharracter::on_create() {
     const Character& d = doll();
     if (engine().active_scene_name() == scene_list::name(scene_list::kDressup))
-        NumarElemente = {d.Coafura, d.Rochii,  d.Bluza,   d.Fusta,   d.Pantaloni, d.Coliere,
-                         d.Poseta,  d.Pantofi, d.Jacheta, d.Colanti, d.Coronita};
+        for (std::size_t k = 0; k < kCategories.size(); ++k) NumarElemente[k] = d.*kCategories[k].field;
     // The doll is painted before the effects are touched, so a half-authored scene still shows her.
     LoadAllMakeup();
     LoadAllCloths();
-    for (auto* e : {&PartCuafura, &PartBluza, &PartFusta, &PartGeanta, &PartPantofi, &PartRochie, &PartColier})
-        stations::silence(*e);
+    for (auto* e : effects()) stations::silence(*e);
 }
 
 // Where a value is 0 the scene's own look stays: the eyes keep their authored visibility, and the
@@ -72,15 +76,16 @@ void LoadCharracter::LoadAllMakeup() {
     if (d.MakeupBlush != 0) layer::wear(Blush, true, paths::body::blush(d.MakeupBlush));
 }
 
+// A garment of 0 is hidden; a hairstyle of 0 keeps the authored hair.
 void LoadCharracter::LoadAllCloths() {
     const Character& d = doll();
-    for (const Category& c : categories()) {
-        const stations::WornCategory<LoadCharracter>& w = c.worn;
-        const int value = d.*w.field;
-        if (w.off == stations::Off::Hides)
-            layer::wear(this->*w.layer, value != 0, w.path(value));
+    for (std::size_t k = 0; k < kCategories.size(); ++k) {
+        const catalogue::Category& c = kCategories[k];
+        const int value = d.*c.field;
+        if (c.off == catalogue::Off::Hides)
+            layer::wear(Garments[k], value != 0, c.sprite(value));
         else if (value != 0)
-            layer::set(this->*w.layer, w.path(value));  // 0 keeps the authored hair
+            layer::set(Garments[k], c.sprite(value));
     }
 }
 
@@ -88,20 +93,21 @@ void LoadCharracter::LoadAllCloths() {
 // costs only its own repaint, never a broken rule.
 void LoadCharracter::ChangeItem(int ID) {
     const int menu = SelectMenuScript::CurrentMenu;
-    if (menu < 1 || menu > static_cast<int>(categories().size())) {
+    if (menu < 1 || menu > catalogue::dressup::kCount) {
         rt::log("LoadCharracter: ChangeItem has no dress-up category " + std::to_string(menu));
         return;
     }
     const std::optional<int> item = stations::pressed_item("LoadCharracter: ChangeItem", ID, 0);
     if (!item) return;
     Character& d = doll();
-    const Category& c = categories()[static_cast<std::size_t>(menu - 1)];
-    for (int other : c.takes_off) {
-        const stations::WornCategory<LoadCharracter>& o = categories()[static_cast<std::size_t>(other - 1)].worn;
-        if (d.*o.field == 0) continue;
-        d.*o.field = 0;
-        NumarElemente[static_cast<std::size_t>(other - 1)] = 0;
-        layer::show(this->*o.layer, false);
+    const auto chosen = static_cast<std::size_t>(menu - 1);
+    const catalogue::Category& c = kCategories[chosen];
+    for (std::size_t k = 0; k < kCategories.size(); ++k) {
+        const catalogue::Category& other = kCategories[k];
+        if (d.*other.field == 0 || !never_worn_together(c.field, other.field)) continue;
+        d.*other.field = 0;
+        NumarElemente[k] = 0;
+        layer::show(Garments[k], false);
     }
-    stations::wear_item(*this, c.worn, *item, NumarElemente[static_cast<std::size_t>(menu - 1)]);
+    stations::wear_item(c, Garments[chosen], effect(c), *item, NumarElemente[chosen]);
 }

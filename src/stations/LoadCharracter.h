@@ -4,7 +4,10 @@
 // of the selected category on or takes it off, first taking off garments that cannot go with it.
 
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "doll/Catalogue.h"
 #include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -31,21 +34,12 @@ public:
     rt::Ref<ui::Image> Gene{"Gene"};
     rt::Ref<ui::Image> Blush{"Blush"};
     rt::Ref<ui::Image> Mana{"Mana"};            // the hand, in the skin tone
-    rt::Ref<ui::Image> Pantofi{"Pantofi"};
-    rt::Ref<ui::Image> Fusta{"Fusta"};
-    rt::Ref<ui::Image> Pantaloni{"Pantaloni"};
-    rt::Ref<ui::Image> Bluza{"Bluza"};
-    rt::Ref<ui::Image> Rochii{"Rochii"};
-    rt::Ref<ui::Image> Coliere{"Coliere"};
-    rt::Ref<ui::Image> Coafura{"Coafura"};
-    rt::Ref<ui::Image> Poseta{"Poseta"};
-    rt::Ref<ui::Image> Jachete{"Jachete"};
-    rt::Ref<ui::Image> Colanti{"Colanti"};
-    rt::Ref<ui::Image> Coronite{"Coronite"};
+    // One layer per dress-up category, in category order (catalogue::dressup), named after its layer.
+    std::array<rt::Ref<ui::Image>, catalogue::dressup::kCount> Garments =
+        layer::worn_layers(catalogue::dressup::kCategories);
 
-    // Selection table, in category order: hair, dress, blouse, skirt, trousers, necklace, handbag,
-    // shoes, jacket, tights, crown.
-    static std::array<int, 11> NumarElemente;
+    // Selection table, in the dress-up's category order.
+    static std::array<int, catalogue::dressup::kCount> NumarElemente;
 
     // Effects; a scene that only shows the doll leaves PartCuafura (and so all of them) empty.
     rt::Ref<media::ParticleEffect> PartCuafura{"PartCuafura"};  // hairstyle and crown
@@ -57,19 +51,13 @@ public:
     rt::Ref<media::ParticleEffect> PartColier{"PartColier"};    // necklace
 
     void on_create() override;
-};
 
-// The full body's layers by name, in declaration order.
-inline constexpr std::array<layer::Field<LoadCharracter>, 21> kLoadCharracterLayers = {{
-    {"Culoare", &LoadCharracter::Culoare},     {"Ochi", &LoadCharracter::Ochi},
-    {"Nas", &LoadCharracter::Nas},             {"Gura", &LoadCharracter::Gura},
-    {"Sprancene", &LoadCharracter::Sprancene}, {"Lentile", &LoadCharracter::Lentile},
-    {"Fard", &LoadCharracter::Fard},           {"Gene", &LoadCharracter::Gene},
-    {"Blush", &LoadCharracter::Blush},         {"Mana", &LoadCharracter::Mana},
-    {"Pantofi", &LoadCharracter::Pantofi},     {"Fusta", &LoadCharracter::Fusta},
-    {"Pantaloni", &LoadCharracter::Pantaloni}, {"Bluza", &LoadCharracter::Bluza},
-    {"Rochii", &LoadCharracter::Rochii},       {"Coliere", &LoadCharracter::Coliere},
-    {"Coafura", &LoadCharracter::Coafura},     {"Poseta", &LoadCharracter::Poseta},
-    {"Jachete", &LoadCharracter::Jachete},     {"Colanti", &LoadCharracter::Colanti},
-    {"Coronite", &LoadCharracter::Coronite},
-}};
+    // Every layer by name: the body's own, then the garments'.
+    static std::vector<std::string_view> layer_names();
+    rt::Ref<ui::Image>* layer(std::string_view name);
+
+private:
+    std::array<rt::Ref<media::ParticleEffect>*, 7> effects();
+    // The effect a category's row names; none for a row that names none.
+    rt::Ref<media::ParticleEffect>* effect(const catalogue::Category& c);
+};

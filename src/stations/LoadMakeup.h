@@ -4,7 +4,11 @@
 // close-up of the current doll's face and puts on or takes off the item an item button chooses.
 
 #include <array>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "doll/Catalogue.h"
 #include "doll/Layer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -34,16 +38,21 @@ public:
     rt::Ref<media::ParticleEffect> Particule{"Particule"};  // greets most choices
     rt::Ref<media::ParticleEffect> PartBuze{"PartBuze"};    // greets the lip shape and lipstick choices
 
-    // Selection table: in "Makeup" the skin tone and the four shapes, in "Makeup2" the five makeup
-    // values, in category order.
-    static std::array<int, 5> NumarElemente;
+    // Selection table: in "Makeup" the face's categories, in "Makeup2" the makeup's, in category order
+    // (catalogue::face, catalogue::makeup).
+    static_assert(catalogue::face::kCount == catalogue::makeup::kCount, "the two scenes share one table");
+    static std::array<int, catalogue::face::kCount> NumarElemente;
 
     void on_scene_begin() override;
+
+    // Every layer by name.
+    static std::vector<std::string_view> layer_names();
+    rt::Ref<ui::Image>* layer(std::string_view name);
 
 private:
     struct Category;
     // An item press of a scene whose categories are `categories`.
-    void press(const std::array<Category, 5>& categories, const char* op, const char* scene, int ID);
+    void press(std::span<const Category> categories, const char* op, const char* scene, int ID);
 
     // Each gives its layer the sprite for the doll's current values.
     void set_skin_tone();  // the skin and every layer drawn in it
@@ -59,11 +68,3 @@ private:
     void set_fard();
     void set_blush();
 };
-
-// The close-up's layers by name, in declaration order.
-inline constexpr std::array<layer::Field<LoadMakeup>, 10> kLoadMakeupLayers = {{
-    {"Culoare", &LoadMakeup::Culoare}, {"Ochi", &LoadMakeup::Ochi},   {"Nas", &LoadMakeup::Nas},
-    {"Gura", &LoadMakeup::Gura},       {"Sprancene", &LoadMakeup::Sprancene}, {"Lentile", &LoadMakeup::Lentile},
-    {"Fard", &LoadMakeup::Fard},       {"Gene", &LoadMakeup::Gene},   {"Blush", &LoadMakeup::Blush},
-    {"Coafura", &LoadMakeup::Coafura},
-}};

@@ -55,12 +55,13 @@ void SelectMenuScript::paint_tab(int category, const std::string& ending) {
     image->set_sprite(engine().resources().sprite(NumeButoane[static_cast<std::size_t>(category - 1)] + ending));
 }
 
-void SelectMenuScript::RefreshHighlight1() { refresh_highlight(LoadMakeup::NumarElemente.data(), 5, 5); }
-void SelectMenuScript::RefreshHighlight2() { refresh_highlight(LoadMakeup::NumarElemente.data(), 5, 5); }
-void SelectMenuScript::RefreshHighlight3() { refresh_highlight(LoadCharracter::NumarElemente.data(), 11, 20); }
-void SelectMenuScript::RefreshHighlight4() { refresh_highlight(CutieControl::NumarElemente.data(), 4, 8); }
+void SelectMenuScript::RefreshHighlight1() { refresh_highlight(LoadMakeup::NumarElemente, catalogue::face::kItems); }
+void SelectMenuScript::RefreshHighlight2() { refresh_highlight(LoadMakeup::NumarElemente, catalogue::makeup::kItems); }
+void SelectMenuScript::RefreshHighlight3() { refresh_highlight(LoadCharracter::NumarElemente, catalogue::dressup::kItems); }
+void SelectMenuScript::RefreshHighlight4() { refresh_highlight(CutieControl::NumarElemente, catalogue::box::kItems); }
 
-void SelectMenuScript::refresh_highlight(const int* table, int entries, int walked) {
+void SelectMenuScript::refresh_highlight(std::span<const int> table, int walked) {
+    const int entries = static_cast<int>(table.size());
     rt::Object& container = *Chenar;  // an empty reference is reported by the runtime
     if (CurrentMenu < 1 || CurrentMenu > entries) {
         rt::log("SelectMenuScript: no selection entry for category " + std::to_string(CurrentMenu));

@@ -3,6 +3,7 @@
 // read by every station's item press; the selector swaps the tab sprites, refills the item icons
 // from the scene's catalogue and highlights the item button of what the doll already wears.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     void ChangeSelected(int ID);
 
     // Highlight the button of the selected item of the current category, from the face, makeup,
-    // dress-up and box tables, walking 5, 5, 20 and 8 buttons of `Chenar`.
+    // dress-up and box tables, walking as many buttons of `Chenar` as the station offers items.
     void RefreshHighlight1();
     void RefreshHighlight2();
     void RefreshHighlight3();
@@ -37,5 +38,5 @@ public:
 private:
     // Child `category - 1` of the tab strip shows NumeButoane[category - 1] + ending.
     void paint_tab(int category, const std::string& ending);
-    void refresh_highlight(const int* table, int entries, int walked);
+    void refresh_highlight(std::span<const int> table, int walked);
 };

@@ -56,8 +56,7 @@ struct ViewerScene {
     ui::Button* undo = nullptr;    // with `with_undo` only
 
     ui::Image& layer(const std::string& name) const {
-        for (auto& [n, member] : kLoadBoxLayers)
-            if (name == n) return *(viewer->*member);
+        if (rt::Ref<ui::Image>* l = viewer->layer(name)) return **l;
         throw std::out_of_range("no layer " + name);
     }
     bool layer_shown(const std::string& name) const { return layer(name).object().shown(); }
@@ -75,7 +74,8 @@ struct ViewerScene {
         auto& view = panel->add_child("Viewer");
         auto& portrait = view.add_child("Portrait");
         viewer = &view.add<LoadBox>();
-        for (auto& [name, member] : kLoadBoxLayers) viewer->*member = &portrait.add_child(std::string(name)).add<ui::Image>();
+        for (std::string_view name : LoadBox::layer_names())
+            *viewer->layer(name) = &portrait.add_child(std::string(name)).add<ui::Image>();
         next = &panel->add_child("Next").add<ui::Button>();
         prev = &panel->add_child("Prev").add<ui::Button>();
         del = &panel->add_child("Delete").add<ui::Button>();

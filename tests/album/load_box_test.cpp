@@ -252,7 +252,7 @@ TEST_F(Viewer, AFailedDeletionKeepsTheFileAndTheDollShown) {
 TEST_F(Viewer, AnEmptyAlbumShowsNoDollAndKeepsItsButtonsOff) {
     prefs->set_int("LevelMax", 4);
     open();
-    for (auto& [name, member] : kLoadBoxLayers) EXPECT_FALSE(scene.layer_shown(std::string(name))) << name;
+    for (std::string_view name : LoadBox::layer_names()) EXPECT_FALSE(scene.layer_shown(std::string(name))) << name;
     EXPECT_FALSE(scene.next->interactable());
     EXPECT_FALSE(scene.prev->interactable());
     EXPECT_FALSE(scene.del->interactable());
@@ -415,7 +415,7 @@ TEST_F(Viewer, AnAlbumWithADollTheGameCannotMakeShowsNoDoll) {
     const std::string text = "{\"Poze\":[{\"Culoare\":2},{\"Coafura\":21}]}";
     plant_album(text);
     open();
-    for (auto& [name, member] : kLoadBoxLayers) EXPECT_FALSE(scene.layer_shown(std::string(name))) << name;
+    for (std::string_view name : LoadBox::layer_names()) EXPECT_FALSE(scene.layer_shown(std::string(name))) << name;
     EXPECT_TRUE(rt::log_contains("Coafura is 21"));
     EXPECT_EQ(album_text(), text);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "artgen/Pixels.h"
+#include "doll/Catalogue.h"
 #include "doll/ResourcePaths.h"
 
 namespace fs = std::filesystem;
@@ -105,26 +106,10 @@ std::vector<std::string> numbered(int count, const std::function<std::string(int
 }
 
 using namespace paths;
-constexpr int F = kFaceItems, M = kMakeupItems, D = kDressupItems, B = kBoxItems;
+constexpr int F = catalogue::face::kItems, M = catalogue::makeup::kItems;
 
 std::vector<Menu> menus() {
     std::vector<Menu> v = {
-        // what the dress-up and box stations put on the doll
-        {"hair", [] { return numbered(D, body::hair); }},
-        {"dress", [] { return numbered(D, body::dress); }},
-        {"blouse", [] { return numbered(D, body::blouse); }},
-        {"skirt", [] { return numbered(D, body::skirt); }},
-        {"trousers", [] { return numbered(D, body::trousers); }},
-        {"necklace", [] { return numbered(D, body::necklace); }},
-        {"handbag", [] { return numbered(D, body::handbag); }},
-        {"shoes", [] { return numbered(D, body::shoes); }},
-        {"jacket", [] { return numbered(D, body::jacket); }},
-        {"tights", [] { return numbered(D, body::tights); }},
-        {"crown", [] { return numbered(D, body::crown); }},
-        {"box_background", [] { return numbered(B, box::background); }},
-        {"box_frame", [] { return numbered(B, box::frame); }},
-        {"box_decorations", [] { return numbered(B, box::decorations); }},
-        {"box_sticker", [] { return numbered(B, box::sticker); }},
         // what the face and makeup stations put on the close-up
         {"face_skin", [] { return numbered(F, face::skin); }},
         {"face_lip_shapes", [] { return numbered(F, [](int n) { return face::lips(n, 0); }); }},
@@ -137,16 +122,16 @@ std::vector<Menu> menus() {
         {"makeup_blush", [] { return numbered(M, face::blush); }},
         {"makeup_eye_colour", [] { return numbered(M, [](int n) { return face::lenses(0, n); }); }},
     };
+    // what the dress-up and box stations put on the doll, a category at a time
+    for (const catalogue::Station& s : {catalogue::dressup::kStation, catalogue::box::kStation})
+        for (const catalogue::Category& c : s.categories)
+            v.push_back({c.layer, [sprite = c.sprite, n = s.items] { return numbered(n, sprite); }});
     // every icon row of every station
-    struct Rows {
-        std::span<const std::string_view> rows;
-        int count;
-    };
-    for (Rows r : {Rows{icons::kFace, F}, Rows{icons::kMakeup, M}, Rows{icons::kDressup, D}, Rows{icons::kBox, B}})
-        for (std::string_view row : r.rows)
-            v.push_back({row.data(),
-                         [row, n = r.count] {
-                             return numbered(n, [row](int k) { return std::string(row) + std::to_string(k); });
+    for (const catalogue::Station& s : catalogue::kStations)
+        for (const catalogue::Category& c : s.categories)
+            v.push_back({c.icons.data(),
+                         [row = c.icons, n = s.items] {
+                             return numbered(n, [row](int k) { return paths::cat(row, k); });
                          },
                          true});
     return v;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "artgen/Pixels.h"
+#include "doll/Catalogue.h"
 #include "doll/DollRig.h"
 #include "doll/ResourcePaths.h"
 #include "scenes/ArtPaths.h"
@@ -45,7 +46,7 @@ Placed placed(const std::string& path, std::string_view layer) {
 TEST(Fit, TrousersCoverTheLegsAndTightsUnderThem) {
     constexpr int kCentre = 380, kReach = 94;  // the doll's centre line; the arms hang beyond kReach
     const Placed under[] = {placed(paths::body::skin(0), "Culoare"), placed(paths::body::tights(1), "Colanti")};
-    for (int n = 1; n <= paths::kDressupItems; ++n) {
+    for (int n = 1; n <= catalogue::dressup::kItems; ++n) {
         const Placed t = placed(paths::body::trousers(n), "Pantaloni");
         int top = -1, hem = -1;
         for (int y = 0; y < rig::kPortraitHeight; ++y)
@@ -107,12 +108,15 @@ Stand stand_out(const std::vector<Rgb>& px) {
 TEST(Fit, TabIconsStandOutFromTheirTabAtThreeToOne) {
     struct Station {
         const char* name;
-        int tabs;
+        std::size_t tabs;
     };
-    for (auto [station, count] : {Station{"Face", 5}, Station{"Makeup", 5}, Station{"Dressup", 11}, Station{"Box", 4}})
-        for (int k = 1; k <= count; ++k)
+    for (auto [station, count] : {Station{"Face", catalogue::face::kCategories.size()},
+                                  Station{"Makeup", catalogue::makeup::kCategories.size()},
+                                  Station{"Dressup", catalogue::dressup::kCategories.size()},
+                                  Station{"Box", catalogue::box::kCategories.size()}})
+        for (std::size_t k = 1; k <= count; ++k)
             for (std::string_view end : {paths::tabs::kOn, paths::tabs::kOff}) {
-                const std::string path = paths::tabs::prefix(station, k) + std::string(end);
+                const std::string path = paths::tabs::prefix(station, static_cast<int>(k)) + std::string(end);
                 const Pixels tab = load(path);
                 if (tab.rgba.empty()) continue;
                 // the picture's box: the middle of the tab
@@ -136,12 +140,12 @@ TEST(Fit, BrowsAndLashesShowOnEverySkinTone) {
         std::string_view layer;
     };
     std::vector<Feature> features;
-    for (int shape = 0; shape <= paths::kFaceItems; ++shape) {
-        for (int colour = 0; colour <= paths::kMakeupItems; ++colour)
+    for (int shape = 0; shape <= catalogue::face::kItems; ++shape) {
+        for (int colour = 0; colour <= catalogue::makeup::kItems; ++colour)
             features.push_back({paths::face::brows(shape, colour), "Sprancene"});
         features.push_back({paths::face::lashes(shape), "Gene"});
     }
-    for (int tone = 0; tone <= paths::kFaceItems; ++tone) {
+    for (int tone = 0; tone <= catalogue::face::kItems; ++tone) {
         const Pixels skin = load(paths::face::skin(tone));
         if (skin.rgba.empty()) continue;
         const rig::Layer& face = rig::find(rig::kCloseup, "Culoare");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "artgen/Pixels.h"
+#include "doll/Catalogue.h"
 #include "doll/DollRig.h"
 #include "doll/ResourcePaths.h"
 #include "scenes/ArtPaths.h"
@@ -64,70 +65,68 @@ std::vector<std::string> grid(int hi_a, int hi_b, std::string (*f)(int, int)) {
         for (int b = 0; b <= hi_b; ++b) v.push_back(f(a, b));
     return v;
 }
-std::vector<std::string> catalogue(std::span<const std::string_view> rows, int count) {
+std::vector<std::string> icons(const catalogue::Station& station) {
     std::vector<std::string> v;
-    for (std::string_view row : rows)
-        for (int n = 1; n <= count; ++n) v.push_back(std::string(row) + std::to_string(n));
+    for (const catalogue::Category& c : station.categories)
+        for (int n = 1; n <= station.items; ++n) v.push_back(paths::cat(c.icons, n));
     return v;
 }
-std::vector<std::string> station_tabs(const char* station, int count) {
+std::vector<std::string> station_tabs(const char* station, const catalogue::Station& table) {
     std::vector<std::string> v;
-    for (int k = 1; k <= count; ++k)
+    for (int k = 1; k <= static_cast<int>(table.categories.size()); ++k)
         for (std::string_view end : {paths::tabs::kOn, paths::tabs::kOff}) v.push_back(paths::tabs::prefix(station, k) + std::string(end));
     return v;
 }
 std::vector<std::string> fixed_list(std::span<const std::string_view> list) { return {list.begin(), list.end()}; }
 
 using namespace paths;
-constexpr int F = kFaceItems, M = kMakeupItems, D = kDressupItems, B = kBoxItems;
+constexpr int F = catalogue::face::kItems, M = catalogue::makeup::kItems, D = catalogue::dressup::kItems;
 const std::span<const rig::Layer> P = rig::kPortrait, C = rig::kCloseup;
 
-const Family kFamilies[] = {
-    {"body_skin", P, "Culoare", {}, false, [] { return range(0, F, body::skin); }},
-    {"body_hand", P, "Mana", {}, false, [] { return range(0, F, body::hand); }},
-    {"body_eyes", P, "Ochi", {}, false, [] { return grid(F, F, body::eyes); }},
-    {"body_nose", P, "Nas", {}, false, [] { return grid(F, F, body::nose); }},
-    {"body_lenses", P, "Lentile", {}, false, [] { return grid(M, F, body::lenses); }},
-    {"body_lashes", P, "Gene", {}, false, [] { return range(0, F, body::lashes); }},
-    {"body_brows", P, "Sprancene", {}, false, [] { return grid(F, M, body::brows); }},
-    {"body_lips", P, "Gura", {}, false, [] { return grid(F, M, body::lips); }},
-    {"body_eyeshadow", P, "Fard", {}, false, [] { return grid(F, M, body::eyeshadow); }},
-    {"body_blush", P, "Blush", {}, false, [] { return range(0, M, body::blush); }},
-    {"body_hair", P, "Coafura", {}, false, [] { return range(0, D, body::hair); }},
-    {"dress", P, "Rochii", {}, false, [] { return range(1, D, body::dress); }},
-    {"blouse", P, "Bluza", {}, false, [] { return range(1, D, body::blouse); }},
-    {"skirt", P, "Fusta", {}, false, [] { return range(1, D, body::skirt); }},
-    {"trousers", P, "Pantaloni", {}, false, [] { return range(1, D, body::trousers); }},
-    {"necklace", P, "Coliere", {}, false, [] { return range(1, D, body::necklace); }},
-    {"handbag", P, "Poseta", {}, false, [] { return range(1, D, body::handbag); }},
-    {"shoes", P, "Pantofi", {}, false, [] { return range(1, D, body::shoes); }},
-    {"jacket", P, "Jachete", {}, false, [] { return range(1, D, body::jacket); }},
-    {"tights", P, "Colanti", {}, false, [] { return range(1, D, body::tights); }},
-    {"crown", P, "Coronite", {}, false, [] { return range(1, D, body::crown); }},
-    {"box_background", P, "Cutie", {}, true, [] { return range(0, B, box::background); }},
-    {"box_frame", P, "Rama", {}, true, [] { return range(0, B, box::frame); }},
-    {"box_decorations", P, "Elemente", {}, true, [] { return range(1, B, box::decorations); }},
-    {"box_sticker", P, "Sticker", {}, false, [] { return range(1, B, box::sticker); }},
-    {"face_skin", C, "Culoare", {}, true, [] { return range(0, F, face::skin); }},
-    {"face_hair", C, "Coafura", {}, true, [] { return range(0, D, face::hair); }},
-    {"face_eyes", C, "Ochi", {}, false, [] { return grid(F, F, face::eyes); }},
-    {"face_nose", C, "Nas", {}, false, [] { return grid(F, F, face::nose); }},
-    {"face_lenses", C, "Lentile", {}, false, [] { return grid(F, M, face::lenses); }},
-    {"face_lashes", C, "Gene", {}, false, [] { return range(0, F, face::lashes); }},
-    {"face_brows", C, "Sprancene", {}, false, [] { return grid(F, M, face::brows); }},
-    {"face_lips", C, "Gura", {}, false, [] { return grid(F, M, face::lips); }},
-    {"face_eyeshadow", C, "Fard", {}, false, [] { return grid(F, M, face::eyeshadow); }},
-    {"face_blush", C, "Blush", {}, false, [] { return range(0, M, face::blush); }},
-    {"icons_face", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return catalogue(icons::kFace, F); }},
-    {"icons_makeup", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return catalogue(icons::kMakeup, M); }},
-    {"icons_dressup", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return catalogue(icons::kDressup, D); }},
-    {"icons_box", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return catalogue(icons::kBox, B); }},
-    {"tabs_face", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Face", 5); }},
-    {"tabs_makeup", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Makeup", 5); }},
-    {"tabs_dressup", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Dressup", 11); }},
-    {"tabs_box", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Box", 4); }},
-    {"ui", {}, nullptr, {}, true, [] { return fixed_list(art::kAllSprites); }},
-};
+std::vector<Family> families() {
+    std::vector<Family> v = {
+        {"body_skin", P, "Culoare", {}, false, [] { return range(0, F, body::skin); }},
+        {"body_hand", P, "Mana", {}, false, [] { return range(0, F, body::hand); }},
+        {"body_eyes", P, "Ochi", {}, false, [] { return grid(F, F, body::eyes); }},
+        {"body_nose", P, "Nas", {}, false, [] { return grid(F, F, body::nose); }},
+        {"body_lenses", P, "Lentile", {}, false, [] { return grid(M, F, body::lenses); }},
+        {"body_lashes", P, "Gene", {}, false, [] { return range(0, F, body::lashes); }},
+        {"body_brows", P, "Sprancene", {}, false, [] { return grid(F, M, body::brows); }},
+        {"body_lips", P, "Gura", {}, false, [] { return grid(F, M, body::lips); }},
+        {"body_eyeshadow", P, "Fard", {}, false, [] { return grid(F, M, body::eyeshadow); }},
+        {"body_blush", P, "Blush", {}, false, [] { return range(0, M, body::blush); }},
+        {"face_skin", C, "Culoare", {}, true, [] { return range(0, F, face::skin); }},
+        {"face_hair", C, "Coafura", {}, true, [] { return range(0, D, face::hair); }},
+        {"face_eyes", C, "Ochi", {}, false, [] { return grid(F, F, face::eyes); }},
+        {"face_nose", C, "Nas", {}, false, [] { return grid(F, F, face::nose); }},
+        {"face_lenses", C, "Lentile", {}, false, [] { return grid(F, M, face::lenses); }},
+        {"face_lashes", C, "Gene", {}, false, [] { return range(0, F, face::lashes); }},
+        {"face_brows", C, "Sprancene", {}, false, [] { return grid(F, M, face::brows); }},
+        {"face_lips", C, "Gura", {}, false, [] { return grid(F, M, face::lips); }},
+        {"face_eyeshadow", C, "Fard", {}, false, [] { return grid(F, M, face::eyeshadow); }},
+        {"face_blush", C, "Blush", {}, false, [] { return range(0, M, face::blush); }},
+        {"icons_face", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return icons(catalogue::face::kStation); }},
+        {"icons_makeup", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return icons(catalogue::makeup::kStation); }},
+        {"icons_dressup", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return icons(catalogue::dressup::kStation); }},
+        {"icons_box", {}, nullptr, {art::kIconSize, art::kIconSize}, true, [] { return icons(catalogue::box::kStation); }},
+        {"tabs_face", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Face", catalogue::face::kStation); }},
+        {"tabs_makeup", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Makeup", catalogue::makeup::kStation); }},
+        {"tabs_dressup", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Dressup", catalogue::dressup::kStation); }},
+        {"tabs_box", {}, nullptr, {art::kTabWidth, art::kTabHeight}, true, [] { return station_tabs("Box", catalogue::box::kStation); }},
+        {"ui", {}, nullptr, {}, true, [] { return fixed_list(art::kAllSprites); }},
+    };
+    // Each garment and part of the box: its items, and the default where taking one off shows it. A
+    // layer that fills the frame (the box's background, decorations and frame) may run to its edges.
+    for (const catalogue::Station& s : {catalogue::dressup::kStation, catalogue::box::kStation})
+        for (const catalogue::Category& c : s.categories) {
+            const rig::Layer& l = rig::find(P, c.layer);
+            const bool fills = l.w == rig::kPortraitWidth && l.h == rig::kPortraitHeight;
+            const int first = c.off == catalogue::Off::Hides ? 1 : 0;
+            v.push_back({c.layer, P, c.layer, {}, fills,
+                         [first, n = s.items, sprite = c.sprite] { return range(first, n, sprite); }});
+        }
+    return v;
+}
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 
@@ -170,7 +169,7 @@ TEST_P(SpriteFamily, EveryPathHasASpriteOfItsLayersSizeWithSomethingOnIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, SpriteFamily, ::testing::ValuesIn(kFamilies),
+INSTANTIATE_TEST_SUITE_P(Resources, SpriteFamily, ::testing::ValuesIn(families()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The rig: names, frames and lookups the scenes rely on.

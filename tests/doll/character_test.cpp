@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 
 #include "doll/CharacterInit.h"
@@ -14,15 +15,17 @@ TEST(Character, FieldTableFollowsTheRecord) {
                                  "Coliere",   "Coafura",    "Poseta",     "Coronita",      "Colanti",
                                  "Jacheta",   "MakeupRuj",  "MakeupLentile", "MakeupGene", "MakeupFard",
                                  "MakeupSprancene", "MakeupBlush", "Cutie", "Sticker",     "Elemente", "Rama"};
-    static_assert(sizeof(Character) == 26 * sizeof(std::int32_t));
+    constexpr std::size_t fields = std::size(names);
+    static_assert(sizeof(Character) == fields * sizeof(std::int32_t));
     Character c;
     for (std::size_t i = 0; i < kCharacterFields.size(); ++i) {
         EXPECT_EQ(kCharacterFields[i].name, names[i]) << i;
         c.*kCharacterFields[i].member = static_cast<std::int32_t>(i + 1);
     }
-    std::int32_t raw[26];
+    std::int32_t raw[fields];
     std::memcpy(raw, &c, sizeof raw);
-    for (int i = 0; i < 26; ++i) EXPECT_EQ(raw[i], i + 1) << "field " << names[i] << " is not where the table says";
+    for (std::size_t i = 0; i < fields; ++i)
+        EXPECT_EQ(raw[i], static_cast<std::int32_t>(i + 1)) << "field " << names[i] << " is not where the table says";
 }
 
 // The first use of the holder gives a blank doll; replacing it leaves the old record untouched.

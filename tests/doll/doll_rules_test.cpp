@@ -5,7 +5,7 @@
 #include <string>
 
 #include "doll/DollRules.h"
-#include "doll/ResourcePaths.h"
+#include "doll/Catalogue.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"BlouseWithTrousers", [](Character& d) { d.Bluza = 1, d.Pantaloni = 20; }, ""},
         RuleCase{"DressWithEverythingElse",
                  [](Character& d) { d.Rochii = 3, d.Jacheta = 2, d.Colanti = 4, d.Pantofi = 5, d.Coronita = 1; }, ""},
-        RuleCase{"SkinBeyondItsCatalogue", [](Character& d) { d.Culoare = paths::kFaceItems + 1; }, "Culoare is 6, beyond the 5"},
-        RuleCase{"HairBeyondItsCatalogue", [](Character& d) { d.Coafura = paths::kDressupItems + 1; }, "Coafura is 21"},
-        RuleCase{"LipstickBeyondItsCatalogue", [](Character& d) { d.MakeupRuj = paths::kMakeupItems + 1; }, "MakeupRuj"},
-        RuleCase{"StickerBeyondItsCatalogue", [](Character& d) { d.Sticker = paths::kBoxItems + 1; }, "Sticker is 9, beyond the 8"},
+        RuleCase{"SkinBeyondItsCatalogue", [](Character& d) { d.Culoare = catalogue::face::kItems + 1; }, "Culoare is 6, beyond the 5"},
+        RuleCase{"HairBeyondItsCatalogue", [](Character& d) { d.Coafura = catalogue::dressup::kItems + 1; }, "Coafura is 21"},
+        RuleCase{"LipstickBeyondItsCatalogue", [](Character& d) { d.MakeupRuj = catalogue::makeup::kItems + 1; }, "MakeupRuj"},
+        RuleCase{"StickerBeyondItsCatalogue", [](Character& d) { d.Sticker = catalogue::box::kItems + 1; }, "Sticker is 9, beyond the 8"},
         RuleCase{"NegativeFrame", [](Character& d) { d.Rama = -1; }, "Rama is -1"},
         RuleCase{"Lashes", [](Character& d) { d.MakeupGene = 1; }, "MakeupGene is 1, but no station sets it"},
         RuleCase{"DressWithBlouse", [](Character& d) { d.Rochii = 2, d.Bluza = 1; }, "a dress (Rochii 2) is worn with a blouse (Bluza 1)"},

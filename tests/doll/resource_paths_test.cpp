@@ -2,6 +2,11 @@
 // without leading zeros, pieces joined without separators, the default sprites of 0 by their own names.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "doll/Catalogue.h"
 #include "doll/ResourcePaths.h"
 
 TEST(ResourcePaths, Families) {
@@ -47,29 +52,35 @@ TEST(ResourcePaths, Families) {
         {f::lips(2, 3), "Sprites/ElementeMakeup/Forma2/buzeForma2-3"},
         {f::nose(3, 2), "Sprites/ElementeMakeup/Forma3/nas3-nuanta2"},
         {f::blush(4), "Sprites/ElementeMakeup/E_blush4"},
-        {paths::cat(paths::icons::kDressup[2], 2), "Sprites/ButoaneDressup/B_bluza2"},
+        {paths::cat(catalogue::dressup::kCategories[2].icons, 2), "Sprites/ButoaneDressup/B_bluza2"},
     };
     for (const auto& [got, want] : rows) EXPECT_EQ(got, want);
 }
 
-// Row k - 1 of each catalogue is the icon prefix of category k.
-TEST(ResourcePaths, Catalogues) {
-    using namespace paths::icons;
-    EXPECT_EQ(kFace[0], "Sprites/ButoaneL1/B_nuantaPiele");
-    EXPECT_EQ(kFace[1], "Sprites/ButoaneL1/B_formaBuze");
-    EXPECT_EQ(kFace[2], "Sprites/ButoaneL1/B_formaNas");
-    EXPECT_EQ(kFace[3], "Sprites/ButoaneL1/B_formaOchi");
-    EXPECT_EQ(kFace[4], "Sprites/ButoaneL1/B_formaSprancene");
-    EXPECT_EQ(kMakeup[0], "Sprites/ButoaneMakeup/B_culoare_buze");
-    EXPECT_EQ(kMakeup[1], "Sprites/ButoaneMakeup/B_culoare_sprancene");
-    EXPECT_EQ(kMakeup[2], "Sprites/ButoaneMakeup/B_fard");
-    EXPECT_EQ(kMakeup[3], "Sprites/ButoaneMakeup/B_blush");
-    EXPECT_EQ(kMakeup[4], "Sprites/ButoaneMakeup/B_culoare_ochi");
-    const char* const dress[] = {"B_L3_coafura", "B_rochita", "B_bluza", "B_fusta", "B_pantaloni", "B_colier",
-                                 "B_poseta", "B_pantofi", "B_jacheta", "B_colanti", "B_coronita"};
-    for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(kDressup[k], std::string("Sprites/ButoaneDressup/") + dress[k]);
-    EXPECT_EQ(kBox[0], "Sprites/ButoaneL4/B_fundal");
-    EXPECT_EQ(kBox[1], "Sprites/ButoaneL4/B_rama");
-    EXPECT_EQ(kBox[2], "Sprites/ButoaneL4/B_elemente");
-    EXPECT_EQ(kBox[3], "Sprites/ButoaneL4/B_sticker");
+// Row k - 1 of each station's table names the icon prefix of category k.
+TEST(ResourcePaths, IconPrefixes) {
+    struct Station {
+        std::span<const catalogue::Category> rows;
+        std::vector<std::string_view> icons;
+    };
+    const Station stations[] = {
+        {catalogue::face::kCategories,
+         {"Sprites/ButoaneL1/B_nuantaPiele", "Sprites/ButoaneL1/B_formaBuze", "Sprites/ButoaneL1/B_formaNas",
+          "Sprites/ButoaneL1/B_formaOchi", "Sprites/ButoaneL1/B_formaSprancene"}},
+        {catalogue::makeup::kCategories,
+         {"Sprites/ButoaneMakeup/B_culoare_buze", "Sprites/ButoaneMakeup/B_culoare_sprancene",
+          "Sprites/ButoaneMakeup/B_fard", "Sprites/ButoaneMakeup/B_blush", "Sprites/ButoaneMakeup/B_culoare_ochi"}},
+        {catalogue::dressup::kCategories,
+         {"Sprites/ButoaneDressup/B_L3_coafura", "Sprites/ButoaneDressup/B_rochita", "Sprites/ButoaneDressup/B_bluza",
+          "Sprites/ButoaneDressup/B_fusta", "Sprites/ButoaneDressup/B_pantaloni", "Sprites/ButoaneDressup/B_colier",
+          "Sprites/ButoaneDressup/B_poseta", "Sprites/ButoaneDressup/B_pantofi", "Sprites/ButoaneDressup/B_jacheta",
+          "Sprites/ButoaneDressup/B_colanti", "Sprites/ButoaneDressup/B_coronita"}},
+        {catalogue::box::kCategories,
+         {"Sprites/ButoaneL4/B_fundal", "Sprites/ButoaneL4/B_rama", "Sprites/ButoaneL4/B_elemente",
+          "Sprites/ButoaneL4/B_sticker"}},
+    };
+    for (const Station& s : stations) {
+        ASSERT_EQ(s.rows.size(), s.icons.size());
+        for (std::size_t k = 0; k < s.rows.size(); ++k) EXPECT_EQ(s.rows[k].icons, s.icons[k]) << k;
+    }
 }

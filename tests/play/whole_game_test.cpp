@@ -9,7 +9,9 @@
 
 #include "album/LoadBox.h"
 #include "album/SerilizeElements.h"
+#include "doll/Catalogue.h"
 #include "doll/DollKeeper.h"
+#include "doll/DollRig.h"
 #include "doll/CharacterInit.h"
 #include "platform/store/Files.h"
 #include "platform/ui/Button.h"
@@ -181,13 +183,14 @@ Character dressed() {
 TEST_P(SameDollEverywhere, TheStationsOpenOnTheAlbumsPicture) {
     const Character doll = GetParam() == 0 ? Character{} : dressed();
     const Look album = viewer_look(doll);
-    for (int scene : {4, 5}) {  // the dress-up station, and the box with its four box layers
+    for (int scene : {4, 5}) {  // the dress-up station, and the box with the box's layers
         const Look station = station_look(scene, doll);
         for (const auto& [name, sprite] : station.layers) {
             ASSERT_TRUE(album.layers.count(name)) << name;
             EXPECT_EQ(sprite, album.layers.at(name)) << "layer " << name << " in scene " << scene;
         }
-        EXPECT_EQ(station.layers.size(), scene == 5 ? 25u : 21u);
+        // every layer of the portrait in the box, all but the box's at the dress-up
+        EXPECT_EQ(station.layers.size(), rig::kPortrait.size() - (scene == 5 ? 0 : catalogue::box::kCategories.size()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "doll/Catalogue.h"
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
 #include "doll/RunState.h"
@@ -49,9 +50,25 @@ inline void write_png(const fs::path& root, const std::string& path) {
 }
 
 // How many items each station's menus offer in the fixture art; one more names no sprite.
-inline constexpr int kFaceItems = paths::kFaceItems;        // also the makeup colours
-inline constexpr int kDressItems = paths::kDressupItems;
-inline constexpr int kBoxItems = paths::kBoxItems;
+inline constexpr int kFaceItems = catalogue::face::kItems;  // also the makeup colours
+static_assert(catalogue::makeup::kItems == kFaceItems);
+inline constexpr int kDressItems = catalogue::dressup::kItems;
+inline constexpr int kBoxItems = catalogue::box::kItems;
+
+enum class Station { Face, Makeup, Dressup, Box };
+// A station's table (the game's, doll/Catalogue.h).
+inline const catalogue::Station& table(Station s) {
+    return catalogue::kStations[static_cast<std::size_t>(s)];
+}
+
+inline const char* tab_name(Station s) {
+    switch (s) {
+        case Station::Face: return "Face";
+        case Station::Makeup: return "Makeup";
+        case Station::Dressup: return "Dressup";
+        default: return "Box";
+    }
+}
 
 inline std::vector<std::string> art_paths() {
     namespace b = paths::body;
@@ -67,27 +84,18 @@ inline std::vector<std::string> art_paths() {
             p.push_back(f::lips(m, n)); p.push_back(f::nose(m, n)); p.push_back(f::eyeshadow(m, n));
         }
     }
-    p.push_back(b::hair(0));
-    for (int n = 1; n <= kDressItems; ++n)
-        for (auto fn : {b::blouse, b::necklace, b::skirt, b::hair, b::trousers, b::shoes, b::handbag, b::dress, b::jacket,
-                        b::tights, b::crown, f::hair})
-            p.push_back(fn(n));
-    for (int n = 0; n <= kBoxItems; ++n) {
-        p.push_back(paths::box::background(n));
-        p.push_back(paths::box::frame(n));
-        if (n > 0) { p.push_back(paths::box::decorations(n)); p.push_back(paths::box::sticker(n)); }
+    for (int n = 1; n <= kDressItems; ++n) p.push_back(f::hair(n));
+    // Every garment and part of the box, with the default sprite where taking one off shows it.
+    for (const catalogue::Station& s : {catalogue::dressup::kStation, catalogue::box::kStation})
+        for (const catalogue::Category& c : s.categories)
+            for (int n = c.off == catalogue::Off::Hides ? 1 : 0; n <= s.items; ++n) p.push_back(c.sprite(n));
+    for (Station st : {Station::Face, Station::Makeup, Station::Dressup, Station::Box}) {
+        const catalogue::Station& s = table(st);
+        for (const catalogue::Category& c : s.categories)
+            for (int n = 1; n <= s.items; ++n) p.push_back(paths::cat(c.icons, n));
+        for (int k = 1; k <= static_cast<int>(s.categories.size()); ++k)
+            for (auto end : {paths::tabs::kOn, paths::tabs::kOff}) p.push_back(paths::tabs::prefix(tab_name(st), k) + std::string(end));
     }
-    auto icons = [&](auto& catalogue, int items) {
-        for (auto prefix : catalogue)
-            for (int n = 1; n <= items; ++n) p.push_back(paths::cat(prefix, n));
-    };
-    icons(paths::icons::kFace, kFaceItems);
-    icons(paths::icons::kMakeup, kFaceItems);
-    icons(paths::icons::kDressup, kDressItems);
-    icons(paths::icons::kBox, kBoxItems);
-    for (const char* station : {"Face", "Makeup", "Dressup", "Box"})
-        for (int k = 1; k <= 11; ++k)
-            for (auto end : {paths::tabs::kOn, paths::tabs::kOff}) p.push_back(paths::tabs::prefix(station, k) + std::string(end));
     return p;
 }
 
@@ -97,8 +105,6 @@ inline rt::SpritePtr authored(const std::string& layer) {
     s->path = "authored/" + layer;
     return s;
 }
-
-enum class Station { Face, Makeup, Dressup, Box };
 
 struct StationDef {
     Station station = Station::Face;
@@ -111,23 +117,17 @@ struct StationDef {
     bool highlights_on = false;         // how the item buttons' highlight images are authored
 };
 
-inline const char* tab_name(Station s) {
-    switch (s) {
-        case Station::Face: return "Face";
-        case Station::Makeup: return "Makeup";
-        case Station::Dressup: return "Dressup";
-        default: return "Box";
-    }
-}
-
 // The look the real scenes open with for values of 0.
 inline std::set<std::string> default_hidden(Station s) {
     switch (s) {
         case Station::Face:
         case Station::Makeup: return {"Ochi", "Fard", "Blush", "Nas"};
-        case Station::Dressup:
-            return {"Ochi", "Fard", "Blush", "Pantofi", "Fusta", "Pantaloni", "Bluza", "Rochii", "Coliere",
-                    "Poseta", "Jachete", "Colanti", "Coronite"};
+        case Station::Dressup: {
+            std::set<std::string> hidden = {"Ochi", "Fard", "Blush"};  // and every garment but the hair
+            for (const catalogue::Category& c : catalogue::dressup::kCategories)
+                if (c.off == catalogue::Off::Hides) hidden.insert(c.layer);
+            return hidden;
+        }
         default: return {"Elemente", "Sticker"};
     }
 }
@@ -140,11 +140,10 @@ inline ui::Image& add_layer(rt::Object& parent, const std::string& name, const S
     return image;
 }
 
-// One layer object per entry of the painter's table, handed to its field.
-template <class Painter, std::size_t N>
-void add_layers(Painter& painter, rt::Object& parent, const std::array<layer::Field<Painter>, N>& fields,
-                const StationDef& def) {
-    for (const auto& f : fields) painter.*f.field = &add_layer(parent, std::string(f.name), def);
+// One layer object per layer of the painter, handed to it.
+template <class Painter>
+void add_layers(Painter& painter, rt::Object& parent, const StationDef& def) {
+    for (std::string_view name : Painter::layer_names()) *painter.layer(name) = &add_layer(parent, std::string(name), def);
 }
 
 inline media::ParticleEffect& add_effect(rt::Object& parent, const std::string& name) {
@@ -156,8 +155,8 @@ inline media::ParticleEffect& add_effect(rt::Object& parent, const std::string& 
 // an "Icon" child), wired as the station scenes wire them.
 inline void build_station(rt::Scene& s, StationDef def) {
     const Station st = def.station;
-    const int categories = st == Station::Dressup ? 11 : st == Station::Box ? 4 : 5;
-    const int walked = st == Station::Dressup ? 20 : st == Station::Box ? 8 : 5;
+    const int categories = static_cast<int>(table(st).categories.size());
+    const int walked = table(st).items;
     if (def.tabs < 0) def.tabs = categories;
     if (def.items < 0) def.items = walked;
 
@@ -165,7 +164,7 @@ inline void build_station(rt::Scene& s, StationDef def) {
     rt::Object& root = s.add_root(st == Station::Box ? "Box" : "Doll");
     if (st == Station::Face || st == Station::Makeup) {
         auto& c = root.add<LoadMakeup>();
-        add_layers(c, root, kLoadMakeupLayers, def);
+        add_layers(c, root, def);
         if (def.effects) {
             c.Particule = &add_effect(root, "Particule");
             c.PartBuze = &add_effect(root, "PartBuze");
@@ -174,7 +173,7 @@ inline void build_station(rt::Scene& s, StationDef def) {
         else press = [&c](int j) { c.ChangeItem2(j); };
     } else if (st == Station::Dressup) {
         auto& c = root.add<LoadCharracter>();
-        add_layers(c, root, kLoadCharracterLayers, def);
+        add_layers(c, root, def);
         if (def.effects) {
             for (auto [ref, name] : std::initializer_list<std::pair<rt::Ref<media::ParticleEffect>*, const char*>>{
                      {&c.PartCuafura, "PartCuafura"}, {&c.PartBluza, "PartBluza"}, {&c.PartFusta, "PartFusta"},
@@ -185,7 +184,7 @@ inline void build_station(rt::Scene& s, StationDef def) {
         press = [&c](int j) { c.ChangeItem(j + 1); };  // dress-up buttons pass the item number
     } else {
         auto& c = root.add<CutieControl>();
-        add_layers(c, root, kCutieControlLayers, def);
+        add_layers(c, root, def);
         press = [&c](int j) { c.ChangeItem(j); };
     }
 

@@ -40,8 +40,9 @@ const std::vector<Garment> kGarments = {
     {11, "Coronite", &Character::Coronita, b::crown, "PartCuafura"},
 };
 
-std::array<int, 11> table_of(const Character& d) {
-    std::array<int, 11> t{};
+using Table = decltype(LoadCharracter::NumarElemente);
+Table table_of(const Character& d) {
+    Table t{};
     for (const auto& g : kGarments) t[static_cast<std::size_t>(g.category - 1)] = d.*g.field;
     return t;
 }
@@ -137,7 +138,7 @@ TEST(LoadCharracterPaint, OpeningDressupFillsTableAndSilencesEffects) {
     d.Coafura = 1; d.Rochii = 2; d.Coliere = 6; d.Poseta = 7; d.Pantofi = 8; d.Jacheta = 9; d.Colanti = 10; d.Coronita = 11;
     d.Culoare = 4;  // not a dress-up category
     w.open(Station::Dressup);
-    EXPECT_EQ(LoadCharracter::NumarElemente, (std::array<int, 11>{1, 2, 0, 0, 0, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(LoadCharracter::NumarElemente, (Table{1, 2, 0, 0, 0, 6, 7, 8, 9, 10, 11}));
     for (const char* e : {"PartCuafura", "PartBluza", "PartFusta", "PartGeanta", "PartPantofi", "PartRochie", "PartColier"}) {
         EXPECT_FALSE(w.effect(e).emission()) << e;
         EXPECT_EQ(w.effect(e).play_count(), 0) << e;
@@ -149,10 +150,12 @@ TEST(LoadCharracterPaint, OpeningDressupFillsTableAndSilencesEffects) {
 TEST(LoadCharracterPaint, OtherSceneOnlyPaints) {
     World w;
     w.build[6] = [](rt::Scene& s) { fixture::build_station(s, StationDef{.station = Station::Dressup, .effects = false}); };
-    LoadCharracter::NumarElemente = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    Table nines;
+    nines.fill(9);
+    LoadCharracter::NumarElemente = nines;
     w.doll().Rochii = 4;
     w.open(6);
-    EXPECT_EQ(LoadCharracter::NumarElemente, (std::array<int, 11>{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(LoadCharracter::NumarElemente, nines);
     EXPECT_EQ(w.sprite("Rochii"), "Sprites/ElementeDressup/E_rochita4");
     EXPECT_TRUE(w.shown("Rochii"));
     EXPECT_FALSE(w.shown("Bluza"));
@@ -247,10 +250,11 @@ TEST(LoadCharracterItems, HairstyleToggle) {
 // A press in a category the station does not have, or with a number no button passes, changes
 // nothing and says so once.
 TEST(LoadCharracterItems, OutOfRangeChangesNothing) {
-    struct Row { int menu; int id; const char* log; };
-    for (const Row r : {Row{0, 1, "no dress-up category 0"}, Row{12, 1, "no dress-up category 12"},
-                        Row{-3, 1, "no dress-up category -3"}, Row{2, 0, "ignores item number 0"},
-                        Row{2, -4, "ignores item number -4"}}) {
+    struct Row { int menu; int id; std::string log; };
+    constexpr int beyond = catalogue::dressup::kCount + 1;
+    for (const Row& r : {Row{0, 1, "no dress-up category 0"}, Row{beyond, 1, "no dress-up category " + std::to_string(beyond)},
+                         Row{-3, 1, "no dress-up category -3"}, Row{2, 0, "ignores item number 0"},
+                         Row{2, -4, "ignores item number -4"}}) {
         SCOPED_TRACE(r.log);
         World w;
         w.doll().Rochii = 3;
@@ -273,7 +277,7 @@ TEST(LoadCharracterItems, MissingLayerKeepsRules) {
     World w;
     w.build[4] = [](rt::Scene& s) {
         fixture::build_station(s, StationDef{.station = Station::Dressup, .hidden = fixture::default_hidden(Station::Dressup)});
-        s.roots()[0]->get<LoadCharracter>()->Fusta.reset();
+        s.roots()[0]->get<LoadCharracter>()->layer("Fusta")->reset();
     };
     w.doll().Fusta = 2;
     w.open(Station::Dressup);
@@ -292,15 +296,16 @@ TEST(LoadCharracterItems, MissingLayerKeepsRules) {
 // always equals the doll, every garment layer shows exactly what the doll wears, and the highlight
 // marks the worn item of the selected category.
 TEST(LoadCharracterItems, RandomPlayKeepsInvariants) {
+    ASSERT_EQ(kGarments.size(), catalogue::dressup::kCategories.size()) << "every dress-up category is checked";
     World w;
     w.open(Station::Dressup);
     std::mt19937 rng(20240611);
     int category = 1;
     for (int press = 0; press < 3000; ++press) {
         if (rng() % 4 == 0) {
-            category = 1 + static_cast<int>(rng() % 11);
+            category = 1 + static_cast<int>(rng() % catalogue::dressup::kCount);
             w.tab(category);
-            ASSERT_EQ(w.icon(0), paths::cat(paths::icons::kDressup[static_cast<std::size_t>(category - 1)], 1));
+            ASSERT_EQ(w.icon(0), paths::cat(catalogue::dressup::kCategories[static_cast<std::size_t>(category - 1)].icons, 1));
         } else {
             w.item(static_cast<int>(rng() % 6));  // few items, so presses often take one off
         }
@@ -335,8 +340,7 @@ TEST(LoadCharracterPaint, AnEmptyLayerIsSkippedAndTheRestIsPainted) {
         w.build[4] = [missing](rt::Scene& s) {
             fixture::build_station(s, StationDef{.station = Station::Dressup, .hidden = fixture::default_hidden(Station::Dressup)});
             auto* c = s.roots()[0]->get<LoadCharracter>();
-            for (const auto& f : kLoadCharracterLayers)
-                if (f.name == missing) (c->*f.field).reset();
+            if (!missing.empty()) c->layer(missing)->reset();
         };
         w.doll() = d;
         w.open(Station::Dressup);
@@ -344,15 +348,18 @@ TEST(LoadCharracterPaint, AnEmptyLayerIsSkippedAndTheRestIsPainted) {
             EXPECT_TRUE(rt::log_contains("'" + missing + "' is not set")) << missing;
         }
         std::map<std::string, std::pair<bool, std::string>> out;
-        for (const auto& f : kLoadCharracterLayers)
-            if (f.name != missing) out[std::string(f.name)] = {w.shown(std::string(f.name)), w.sprite(std::string(f.name))};
+        for (std::string_view n : LoadCharracter::layer_names()) {
+            const std::string name(n);
+            if (name != missing) out[name] = {w.shown(name), w.sprite(name)};
+        }
         return out;
     };
     const auto whole = look("");
-    for (const auto& f : kLoadCharracterLayers) {
-        SCOPED_TRACE(f.name);
+    for (std::string_view n : LoadCharracter::layer_names()) {
+        const std::string name(n);
+        SCOPED_TRACE(name);
         auto expected = whole;
-        expected.erase(std::string(f.name));
-        EXPECT_EQ(look(std::string(f.name)), expected);
+        expected.erase(name);
+        EXPECT_EQ(look(name), expected);
     }
 }

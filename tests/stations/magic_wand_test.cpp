@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ads/AdBanner.h"
+#include "doll/Catalogue.h"
 #include "doll/CharacterInit.h"
 #include "doll/DollRules.h"
 #include "doll/ResourcePaths.h"
@@ -50,7 +51,8 @@ struct StationCase {
 };
 void PrintTo(const StationCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr int F = paths::kFaceItems, M = paths::kMakeupItems, D = paths::kDressupItems, B = paths::kBoxItems;
+constexpr int F = catalogue::face::kItems, M = catalogue::makeup::kItems, D = catalogue::dressup::kItems,
+              B = catalogue::box::kItems;
 using C = Character;
 
 std::vector<StationCase> stations() {

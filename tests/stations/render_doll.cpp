@@ -38,7 +38,7 @@ void closeup(rt::Scene& s) {
     find(s, "Coafura")->set_sprite(res.sprite("Sprites/ElementeMakeup/L2_coafura0"));
     for (auto n : {"Fard", "Blush", "Ochi"}) find(s, n)->object().hide();
     auto& c = s.add_root("Face").add<LoadMakeup>();
-    for (const auto& f : kLoadMakeupLayers) c.*f.field = find(s, f.name);
+    for (std::string_view name : LoadMakeup::layer_names()) *c.layer(name) = find(s, name);
     c.Particule = &s.add_root("Particule").add<media::ParticleEffect>();
     c.PartBuze = &s.add_root("PartBuze").add<media::ParticleEffect>();
 }
@@ -53,7 +53,7 @@ void full_body(rt::Scene& s) {
     find(s, "Gura")->set_sprite(res.sprite(paths::body::lips(0, 0)));
     find(s, "Coafura")->set_sprite(res.sprite(paths::body::hair(0)));
     auto& d = s.add_root("Doll").add<LoadCharracter>();
-    for (const auto& f : kLoadCharracterLayers) d.*f.field = find(s, f.name);
+    for (std::string_view name : LoadCharracter::layer_names()) *d.layer(name) = find(s, name);
 }
 
 Character dressed() {

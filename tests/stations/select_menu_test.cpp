@@ -178,7 +178,7 @@ TEST(SelectMenuTabs, OutOfRangeTabs) {
         World w;
         w.open(Station::Dressup);
         w.tab(4);
-        for (int id : {0, 12, -1}) {
+        for (int id : {0, catalogue::dressup::kCount + 1, -1}) {
             SCOPED_TRACE(id);
             rt::capture_log(true);
             w.object("Tabs").get<SelectMenuScript>()->ChangeSelected(id);
@@ -227,12 +227,13 @@ TEST(SelectMenuHighlight, ShortContainerAndUnknownCategory) {
 
     auto* sel = w.object("Tabs").get<SelectMenuScript>();
     w.object("Items/Item5").get<ui::Image>()->set_enabled(true);
-    SelectMenuScript::CurrentMenu = 12;
+    const int beyond = catalogue::dressup::kCount + 1;
+    SelectMenuScript::CurrentMenu = beyond;
     rt::capture_log(true);
     sel->RefreshHighlight3();
     EXPECT_EQ(w.highlighted(), (std::vector<int>{3, 5}));
     ASSERT_EQ(rt::captured_log().size(), 1u);
-    EXPECT_NE(rt::captured_log()[0].find("no selection entry for category 12"), std::string::npos);
+    EXPECT_NE(rt::captured_log()[0].find("no selection entry for category " + std::to_string(beyond)), std::string::npos);
 }
 
 // Item buttons without an icon image are skipped with one line; the others are filled. A category

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/AdBanner.h"
+#include "doll/Catalogue.h"
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
 #include "platform/media/ParticleEffect.h"
@@ -227,7 +228,7 @@ TEST_F(Station, TightsUnderTrousersShowAtTheAnkle) {
         doll.LoadAllCloths();
         game.frames(2);
         const media::Picture bare = game.screen();
-        for (int tights = 1; tights <= paths::kDressupItems; ++tights) {
+        for (int tights = 1; tights <= catalogue::dressup::kItems; ++tights) {
             d.Colanti = tights;
             doll.LoadAllCloths();
             game.frames(2);

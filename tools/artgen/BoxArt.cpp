@@ -4,6 +4,7 @@
 
 #include "Art.h"
 #include "Paint.h"
+#include "doll/Catalogue.h"
 #include "doll/ResourcePaths.h"
 
 namespace artgen {
@@ -611,11 +612,11 @@ void add_box_jobs(Jobs& jobs) {
     const rig::Layer& rama = rig::find(rig::kPortrait, "Rama");
     const rig::Layer& elem = rig::find(rig::kPortrait, "Elemente");
     const rig::Layer& stick = rig::find(rig::kPortrait, "Sticker");
-    for (int n = 0; n <= paths::kBoxItems; ++n) {
+    for (int n = 0; n <= catalogue::box::kItems; ++n) {
         jobs.push_back(layer_job(paths::box::background(n), cutie, "box_background", [n](cairo_t* cr) { background(cr, n); }));
         jobs.push_back(layer_job(paths::box::frame(n), rama, "box_frame", [n](cairo_t* cr) { frame(cr, n); }));
     }
-    for (int n = 1; n <= paths::kBoxItems; ++n) {
+    for (int n = 1; n <= catalogue::box::kItems; ++n) {
         jobs.push_back(layer_job(paths::box::decorations(n), elem, "box_decorations", [n](cairo_t* cr) { decorations(cr, n); }));
         Job j;
         j.path = paths::box::sticker(n);

@@ -1,6 +1,8 @@
 #include "Doll.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace artgen {
@@ -15,6 +17,11 @@ const Rgb kShadow[6] = {hex(0xE8C0A8), hex(0xFF7DBA), hex(0xA77BFF), hex(0x59B7F
 const Rgb kBlush[6] = {hex(0xF2A6A0), hex(0xFF7FAE), hex(0xFFA05A), hex(0xFF6F61), hex(0xE0306A), hex(0xC58CFF)};
 const Rgb kIris[6] = {hex(0x7A4B2A), hex(0x3E9BFF), hex(0x3DBE6A), hex(0xC98A2E), hex(0x7F96AE), hex(0x9B5CF0)};
 static const Rgb kLashColour = hex(0x35202E);
+// A colour for every item the face and makeup stations offer, and for the default 0.
+static_assert(std::size(kSkin) == catalogue::face::kItems + 1);
+static_assert(std::size(kBrowColour) == catalogue::makeup::kItems + 1 && std::size(kLipstick) == std::size(kBrowColour) &&
+              std::size(kShadow) == std::size(kBrowColour) && std::size(kBlush) == std::size(kBrowColour) &&
+              std::size(kIris) == std::size(kBrowColour));
 
 void to_head(cairo_t* cr, HeadFrame f) {
     cairo_translate(cr, f.cx, f.cy);
@@ -698,7 +705,7 @@ struct HairStyle {
     uint32_t colour;
     uint32_t accent;  // ties, clips and bows; 0 = none
 };
-static const HairStyle kHair[21] = {
+static const auto kHair = std::to_array<HairStyle>({
     {Back::Shoulder, Fringe::Straight, 0x7A4A2A, 0},         // 0 default
     {Back::Long, Fringe::Middle, 0xF2C35B, 0xFF6FA8},       // 1
     {Back::Bob, Fringe::Straight, 0x2E2433, 0xFF4F9A},      // 2
@@ -720,7 +727,8 @@ static const HairStyle kHair[21] = {
     {Back::HalfUp, Fringe::Straight, 0xEDE3D0, 0xA66CFF},   // 18
     {Back::Ponytail, Fringe::Straight, 0x7EE0C0, 0xFF6FA8},  // 19
     {Back::TopBun, Fringe::Side, 0xE07B39, 0x4FB8FF},       // 20
-};
+});
+static_assert(kHair.size() == catalogue::dressup::kItems + 1, "a hairstyle for every item and the default");
 
 Rgb hair_colour(int style) { return hex(kHair[style].colour); }
 

@@ -3,7 +3,12 @@
 // centred on the head whose scale is the close-up's; the full body uses the same drawings at half
 // size, so a feature sits in the same place on both and the small face matches the close-up.
 
+#include <array>
+#include <cstdint>
+
 #include "Paint.h"
+#include "doll/Catalogue.h"
+#include "doll/Character.h"
 
 namespace artgen {
 
@@ -48,7 +53,44 @@ void draw_body(cairo_t* cr, int tone);
 void draw_hand(cairo_t* cr, int tone, int side, bool gripping);
 void draw_closeup_base(cairo_t* cr, int tone);
 
-enum class Garment { Dress, Blouse, Skirt, Trousers, Necklace, Handbag, Shoes, Jacket, Tights, Crown };
+enum class Garment { Hair, Dress, Blouse, Skirt, Trousers, Necklace, Handbag, Shoes, Jacket, Tights, Crown };
+// Item n (from 1) of a garment other than the hair, in portrait coordinates (the hair: draw_hair).
 void draw_garment(cairo_t* cr, Garment g, int n);
+
+// How an item button shows a dress-up item.
+enum class IconView {
+    Face,    // the hairstyle on the default face
+    Legs,    // worn, from the shin to the toes, so tights never look like trousers laid flat
+    Fitted,  // the garment's picture fitted to the card
+};
+
+// The art of each dress-up category, in the order of the game's table (catalogue::dressup).
+struct DressupArt {
+    std::int32_t Character::*field;  // the category, as the game's table names it
+    Garment garment;
+    const char* family;  // of the contact sheets
+    int tab_item;        // the item its tab shows
+    IconView icon = IconView::Fitted;
+};
+inline constexpr auto kDressupArt = std::to_array<DressupArt>({
+    {&Character::Coafura, Garment::Hair, "hair", 1, IconView::Face},
+    {&Character::Rochii, Garment::Dress, "dress", 3},
+    {&Character::Bluza, Garment::Blouse, "blouse", 1},
+    {&Character::Fusta, Garment::Skirt, "skirt", 2},
+    {&Character::Pantaloni, Garment::Trousers, "trousers", 1},
+    {&Character::Coliere, Garment::Necklace, "necklace", 2},
+    {&Character::Poseta, Garment::Handbag, "handbag", 3},
+    {&Character::Pantofi, Garment::Shoes, "shoes", 3},
+    {&Character::Jacheta, Garment::Jacket, "jacket", 1},
+    {&Character::Colanti, Garment::Tights, "tights", 2, IconView::Legs},
+    {&Character::Coronita, Garment::Crown, "crown", 1},
+});
+constexpr bool art_for_every_category() {
+    if (kDressupArt.size() != catalogue::dressup::kCategories.size()) return false;
+    for (std::size_t k = 0; k < kDressupArt.size(); ++k)
+        if (kDressupArt[k].field != catalogue::dressup::kCategories[k].field) return false;
+    return true;
+}
+static_assert(art_for_every_category(), "every dress-up category has its art, in the table's order");
 
 }  // namespace artgen

@@ -2,13 +2,16 @@
 
 #include "Art.h"
 #include "Doll.h"
+#include "doll/Catalogue.h"
 #include "doll/ResourcePaths.h"
 
 namespace artgen {
 
 namespace {
 
-constexpr int kShapes = 5;  // face shapes and makeup colours offered: 1..5, plus the default 0
+// Face shapes and makeup colours offered: 1..kShapes, plus the default 0.
+constexpr int kShapes = catalogue::face::kItems;
+static_assert(catalogue::makeup::kItems == kShapes, "a shape's sprites come in every makeup colour");
 
 const rig::Layer& body(std::string_view name) { return rig::find(rig::kPortrait, name); }
 const rig::Layer& close(std::string_view name) { return rig::find(rig::kCloseup, name); }
@@ -78,7 +81,8 @@ void add_doll_jobs(Jobs& jobs) {
         jobs.push_back(
             layer_job(face::skin(t), close("Culoare"), "face_skin", [t](cairo_t* cr) { draw_closeup_base(cr, t); }));
     }
-    for (int n = 0; n <= kDressupItems; ++n) {
+    constexpr int items = catalogue::dressup::kItems;
+    for (int n = 0; n <= items; ++n) {
         jobs.push_back(layer_job(body::hair(n), body("Coafura"), "body_hair", [n](cairo_t* cr) {
             to_head(cr, kBodyHead);
             draw_hair(cr, n);
@@ -88,26 +92,14 @@ void add_doll_jobs(Jobs& jobs) {
             draw_hair(cr, n);
         }));
     }
-    struct G {
-        Garment g;
-        std::string (*path)(int);
-        std::string_view layer;
-        const char* family;
-    };
-    const G garments[] = {{Garment::Dress, body::dress, "Rochii", "dress"},
-                          {Garment::Blouse, body::blouse, "Bluza", "blouse"},
-                          {Garment::Skirt, body::skirt, "Fusta", "skirt"},
-                          {Garment::Trousers, body::trousers, "Pantaloni", "trousers"},
-                          {Garment::Necklace, body::necklace, "Coliere", "necklace"},
-                          {Garment::Handbag, body::handbag, "Poseta", "handbag"},
-                          {Garment::Shoes, body::shoes, "Pantofi", "shoes"},
-                          {Garment::Jacket, body::jacket, "Jachete", "jacket"},
-                          {Garment::Tights, body::tights, "Colanti", "tights"},
-                          {Garment::Crown, body::crown, "Coronite", "crown"}};
-    for (const G& g : garments)
-        for (int n = 1; n <= kDressupItems; ++n)
-            jobs.push_back(layer_job(g.path(n), body(g.layer), g.family,
-                                     [gg = g.g, n](cairo_t* cr) { draw_garment(cr, gg, n); }));
+    for (std::size_t k = 0; k < kDressupArt.size(); ++k) {
+        const DressupArt& art = kDressupArt[k];
+        if (art.garment == Garment::Hair) continue;
+        const catalogue::Category& c = catalogue::dressup::kCategories[k];
+        for (int n = 1; n <= items; ++n)
+            jobs.push_back(layer_job(c.sprite(n), body(c.layer), art.family,
+                                     [g = art.garment, n](cairo_t* cr) { draw_garment(cr, g, n); }));
+    }
 }
 
 }  // namespace artgen

@@ -1256,6 +1256,7 @@ void draw_garment(cairo_t* cr, Garment g, int n) {
         case Garment::Jacket: jacket(cr, idx); break;
         case Garment::Tights: tights(cr, idx); break;
         case Garment::Crown: crown(cr, idx); break;
+        case Garment::Hair: break;  // drawn with the head
     }
     cairo_new_path(cr);
 }

@@ -1,12 +1,14 @@
 // Item icons (the item on a card) for every catalogue row, and the category tabs of each station.
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "Art.h"
 #include "Doll.h"
 #include "Paint.h"
+#include "doll/Catalogue.h"
 #include "doll/DollRig.h"
 #include "doll/ResourcePaths.h"
 #include "scenes/ArtPaths.h"
@@ -224,25 +226,23 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                     break;
             }
             break;
-        case Station::Dressup:
-            if (row == 0) {
-                face_view(cr, in - 6, in - 8, box + 12, box + 12, 0, -20, 420, 440, [n](cairo_t* c) { blank_face(c, 0, n); });
-            } else if (row == 9) {
-                // Tights and socks as worn, from the shin to the toes, so they never look like a pair
-                // of trousers laid flat.
-                portrait_crop(cr, {{paths::body::skin(0), "Culoare"}, {paths::body::tights(n), "Colanti"}},
-                              {250, 1090, 260, 270}, in, in - 2, box, box - 4);
-            } else {
-                static std::string (*const kPath[11])(int) = {
-                    paths::body::hair,   paths::body::dress,    paths::body::blouse,  paths::body::skirt,
-                    paths::body::trousers, paths::body::necklace, paths::body::handbag, paths::body::shoes,
-                    paths::body::jacket, paths::body::tights,   paths::body::crown};
-                job_view(cr, kPath[row](n), in, in - 2, box, box);
+        case Station::Dressup: {
+            const catalogue::Category& c = catalogue::dressup::kCategories[row];
+            switch (kDressupArt[row].icon) {
+                case IconView::Face:
+                    face_view(cr, in - 6, in - 8, box + 12, box + 12, 0, -20, 420, 440,
+                              [n](cairo_t* d) { blank_face(d, 0, n); });
+                    break;
+                case IconView::Legs:
+                    portrait_crop(cr, {{paths::body::skin(0), "Culoare"}, {c.sprite(n), c.layer}}, {250, 1090, 260, 270},
+                                  in, in - 2, box, box - 4);
+                    break;
+                case IconView::Fitted: job_view(cr, c.sprite(n), in, in - 2, box, box); break;
             }
             break;
+        }
         case Station::Box: {
-            static std::string (*const kPath[4])(int) = {paths::box::background, paths::box::frame,
-                                                         paths::box::decorations, paths::box::sticker};
+            std::string (*const sprite)(int) = catalogue::box::kCategories[row].sprite;
             if (row == 1 || row == 2) {
                 // Frames and decorations, close: a corner of the frame, or the decorations' liveliest
                 // part, large over the pale inside of a box.
@@ -261,39 +261,32 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                                                          {440, 110, 170, 130},   // hearts on a string
                                                          {200, 40, 360, 360},    // the ribbon's bow
                                                          {20, 80, 230, 230}};    // a cloud
-                crop_view(cr, kPath[row](n), row == 1 ? kFrame : kDecorations[n], in, in - 2, box, box - 4);
+                static_assert(std::size(kDecorations) == catalogue::box::kItems + 1, "a close-up of every decoration");
+                crop_view(cr, sprite(n), row == 1 ? kFrame : kDecorations[n], in, in - 2, box, box - 4);
                 cairo_new_path(cr);
                 round_rect(cr, in, in - 2, box, box - 4, 18);
                 outline(cr, hex(0xFFFFFF), 3, 0.8);
                 cairo_new_path(cr);
                 break;
             }
-            job_view(cr, kPath[row](n), in, in - 2, box, box - 4, 3.0);
+            job_view(cr, sprite(n), in, in - 2, box, box - 4, 3.0);
             break;
         }
     }
 }
 
-struct Catalogue {
-    Station st;
-    std::span<const std::string_view> rows;
-    int count;
-    const char* family;
-};
-
 // The item each tab shows as its pictogram.
 int tab_item(Station st, int row) {
-    if (st == Station::Dressup) {
-        static const int kPick[11] = {1, 3, 1, 2, 1, 2, 3, 3, 1, 2, 1};
-        return kPick[row];
-    }
-    if (st == Station::Box) {
-        static const int kPick[4] = {6, 1, 1, 1};
-        return kPick[row];
-    }
-    if (st == Station::Makeup) {
-        static const int kPick[5] = {2, 1, 2, 4, 5};
-        return kPick[row];
+    static constexpr auto kBoxPick = std::to_array({6, 1, 1, 1});
+    static constexpr auto kMakeupPick = std::to_array({2, 1, 2, 4, 5});
+    static_assert(kBoxPick.size() == catalogue::box::kCategories.size());
+    static_assert(kMakeupPick.size() == catalogue::makeup::kCategories.size());
+    const auto k = static_cast<std::size_t>(row);
+    switch (st) {
+        case Station::Dressup: return kDressupArt[k].tab_item;
+        case Station::Box: return kBoxPick[k];
+        case Station::Makeup: return kMakeupPick[k];
+        case Station::Face: break;
     }
     return 1;
 }
@@ -347,16 +340,21 @@ void tab(cairo_t* cr, Station st, int row, bool on) {
 }  // namespace
 
 void add_icon_jobs(Jobs& jobs) {
-    using namespace paths;
-    const Catalogue cats[] = {{Station::Face, icons::kFace, kFaceItems, "icons_face"},
-                              {Station::Makeup, icons::kMakeup, kMakeupItems, "icons_makeup"},
-                              {Station::Dressup, icons::kDressup, kDressupItems, "icons_dressup"},
-                              {Station::Box, icons::kBox, kBoxItems, "icons_box"}};
+    struct Catalogue {
+        Station st;
+        const catalogue::Station& table;
+        const char* name;    // of its tabs' sprites
+        const char* family;  // of its icons on the contact sheets
+    };
+    const Catalogue cats[] = {{Station::Face, catalogue::face::kStation, "Face", "icons_face"},
+                              {Station::Makeup, catalogue::makeup::kStation, "Makeup", "icons_makeup"},
+                              {Station::Dressup, catalogue::dressup::kStation, "Dressup", "icons_dressup"},
+                              {Station::Box, catalogue::box::kStation, "Box", "icons_box"}};
     for (const Catalogue& c : cats) {
-        for (size_t row = 0; row < c.rows.size(); ++row) {
-            for (int n = 1; n <= c.count; ++n) {
+        for (size_t row = 0; row < c.table.categories.size(); ++row) {
+            for (int n = 1; n <= c.table.items; ++n) {
                 Job j;
-                j.path = std::string(c.rows[row]) + std::to_string(n);
+                j.path = paths::cat(c.table.categories[row].icons, n);
                 j.w = j.h = art::kIconSize;
                 j.family = c.family;
                 j.draw = [st = c.st, row, n](cairo_t* cr) {
@@ -367,22 +365,15 @@ void add_icon_jobs(Jobs& jobs) {
             }
         }
     }
-    struct TabSet {
-        const char* station;
-        Station st;
-        int count;
-    };
-    const TabSet sets[] = {{"Face", Station::Face, 5}, {"Makeup", Station::Makeup, 5}, {"Dressup", Station::Dressup, 11},
-                           {"Box", Station::Box, 4}};
-    for (const TabSet& t : sets) {
-        for (int k = 1; k <= t.count; ++k) {
+    for (const Catalogue& c : cats) {
+        for (int k = 1; k <= static_cast<int>(c.table.categories.size()); ++k) {
             for (bool on : {true, false}) {
                 Job j;
-                j.path = tabs::prefix(t.station, k) + std::string(on ? tabs::kOn : tabs::kOff);
+                j.path = paths::tabs::prefix(c.name, k) + std::string(on ? paths::tabs::kOn : paths::tabs::kOff);
                 j.w = art::kTabWidth;
                 j.h = art::kTabHeight;
                 j.family = "tabs";
-                j.draw = [st = t.st, k, on](cairo_t* cr) { tab(cr, st, k - 1, on); };
+                j.draw = [st = c.st, k, on](cairo_t* cr) { tab(cr, st, k - 1, on); };
                 jobs.push_back(std::move(j));
             }
         }

@@ -23,6 +23,7 @@
 
 #include "Art.h"
 #include "Paint.h"
+#include "doll/Catalogue.h"
 #include "doll/ResourcePaths.h"
 #include "platform/media/HalfArt.h"
 
@@ -182,16 +183,8 @@ int contact_sheets(const Jobs& jobs, const fs::path& dir, unsigned threads) {
     return 0;
 }
 
-// A doll record with the fields the portrait reads.
-struct Doll {
-    int Culoare = 0, FormaGura = 0, Nas = 0, FormaOchi = 0, Sprancene = 0, Pantofi = 0, Fusta = 0, Pantaloni = 0,
-        Bluza = 0, Rochii = 0, Coliere = 0, Coafura = 0, Poseta = 0, Coronita = 0, Colanti = 0, Jacheta = 0,
-        MakeupRuj = 0, MakeupLentile = 0, MakeupFard = 0, MakeupSprancene = 0, MakeupBlush = 0, Cutie = 0,
-        Sticker = 0, Elemente = 0, Rama = 0;
-};
-
 // The portrait as the album viewer paints it: layer name -> path, or empty when hidden.
-std::string portrait_path(const Doll& d, std::string_view layer) {
+std::string portrait_path(const Character& d, std::string_view layer) {
     using namespace paths;
     auto opt = [](int v, std::string p) { return v ? p : std::string(); };
     if (layer == "Culoare") return body::skin(d.Culoare);
@@ -204,25 +197,17 @@ std::string portrait_path(const Doll& d, std::string_view layer) {
     if (layer == "Nas") return opt(d.Nas || d.Culoare, body::nose(d.Culoare, d.Nas));
     if (layer == "Fard") return opt(d.MakeupFard, body::eyeshadow(d.FormaOchi, d.MakeupFard));
     if (layer == "Blush") return opt(d.MakeupBlush, body::blush(d.MakeupBlush));
-    if (layer == "Bluza") return opt(d.Bluza, body::blouse(d.Bluza));
-    if (layer == "Coliere") return opt(d.Coliere, body::necklace(d.Coliere));
-    if (layer == "Fusta") return opt(d.Fusta, body::skirt(d.Fusta));
-    if (layer == "Coafura") return body::hair(d.Coafura);
-    if (layer == "Pantaloni") return opt(d.Pantaloni, body::trousers(d.Pantaloni));
-    if (layer == "Pantofi") return opt(d.Pantofi, body::shoes(d.Pantofi));
-    if (layer == "Poseta") return opt(d.Poseta, body::handbag(d.Poseta));
-    if (layer == "Rochii") return opt(d.Rochii, body::dress(d.Rochii));
-    if (layer == "Jachete") return opt(d.Jacheta, body::jacket(d.Jacheta));
-    if (layer == "Colanti") return opt(d.Colanti, body::tights(d.Colanti));
-    if (layer == "Coronite") return opt(d.Coronita, body::crown(d.Coronita));
-    if (layer == "Cutie") return box::background(d.Cutie);
-    if (layer == "Rama") return box::frame(d.Rama);
-    if (layer == "Elemente") return opt(d.Elemente, box::decorations(d.Elemente));
-    if (layer == "Sticker") return opt(d.Sticker, box::sticker(d.Sticker));
+    // The garments and the box's parts: the item, or with none the default or nothing.
+    for (const catalogue::Station& s : {catalogue::dressup::kStation, catalogue::box::kStation})
+        for (const catalogue::Category& c : s.categories) {
+            if (layer != c.layer) continue;
+            const int v = d.*c.field;
+            return c.off == catalogue::Off::Hides ? opt(v, c.sprite(v)) : c.sprite(v);
+        }
     return {};
 }
 
-std::string closeup_path(const Doll& d, std::string_view layer) {
+std::string closeup_path(const Character& d, std::string_view layer) {
     using namespace paths;
     auto opt = [](int v, std::string p) { return v ? p : std::string(); };
     if (layer == "Culoare") return face::skin(d.Culoare);
@@ -258,9 +243,9 @@ void compose(cairo_t* cr, std::span<const rig::Layer> table, const std::function
 }
 
 int compose_test(const fs::path& file, double k) {
-    std::vector<Doll> dolls;
-    dolls.push_back(Doll{});  // blank
-    Doll full;
+    std::vector<Character> dolls;
+    dolls.push_back(Character{});  // blank
+    Character full;
     full.Culoare = 3; full.FormaGura = 1; full.Nas = 2; full.FormaOchi = 1; full.Sprancene = 2;
     full.Pantofi = 2; full.Bluza = 3; full.Fusta = 2; full.Coliere = 2; full.Coafura = 1; full.Poseta = 3;
     full.Coronita = 1; full.Colanti = 1; full.Jacheta = 1; full.MakeupRuj = 2; full.MakeupLentile = 1;
@@ -270,17 +255,19 @@ int compose_test(const fs::path& file, double k) {
     std::mt19937 rng(7);
     auto r = [&](int hi) { return int(rng() % (hi + 1)); };
     for (int k = 0; k < 6; ++k) {
-        Doll d;
-        d.Culoare = r(5); d.FormaGura = r(5); d.Nas = r(5); d.FormaOchi = r(5); d.Sprancene = r(5);
-        d.MakeupRuj = r(5); d.MakeupLentile = r(5); d.MakeupFard = r(5); d.MakeupSprancene = r(5); d.MakeupBlush = r(5);
-        d.Coafura = r(20); d.Pantofi = r(20); d.Coliere = r(20); d.Poseta = r(20); d.Coronita = r(20);
-        d.Colanti = rng() % 2 ? r(20) : 0; d.Jacheta = rng() % 3 == 0 ? r(20) : 0;
-        if (rng() % 2) d.Rochii = 1 + r(19);
+        Character d;
+        constexpr int F = catalogue::face::kItems, M = catalogue::makeup::kItems, D = catalogue::dressup::kItems,
+                      B = catalogue::box::kItems;
+        d.Culoare = r(F); d.FormaGura = r(F); d.Nas = r(F); d.FormaOchi = r(F); d.Sprancene = r(F);
+        d.MakeupRuj = r(M); d.MakeupLentile = r(M); d.MakeupFard = r(M); d.MakeupSprancene = r(M); d.MakeupBlush = r(M);
+        d.Coafura = r(D); d.Pantofi = r(D); d.Coliere = r(D); d.Poseta = r(D); d.Coronita = r(D);
+        d.Colanti = rng() % 2 ? r(D) : 0; d.Jacheta = rng() % 3 == 0 ? r(D) : 0;
+        if (rng() % 2) d.Rochii = 1 + r(D - 1);
         else {
-            d.Bluza = 1 + r(19);
-            if (rng() % 2) d.Fusta = 1 + r(19); else d.Pantaloni = 1 + r(19);
+            d.Bluza = 1 + r(D - 1);
+            if (rng() % 2) d.Fusta = 1 + r(D - 1); else d.Pantaloni = 1 + r(D - 1);
         }
-        d.Cutie = r(8); d.Rama = r(8); d.Elemente = r(8); d.Sticker = r(8);
+        d.Cutie = r(B); d.Rama = r(B); d.Elemente = r(B); d.Sticker = r(B);
         dolls.push_back(d);
     }
     const int pw = rig::kPortraitWidth, ph = rig::kPortraitHeight, cw = rig::kCloseupWidth, ch = rig::kCloseupHeight;
@@ -293,7 +280,7 @@ int compose_test(const fs::path& file, double k) {
     cairo_paint(cr);
     int missing = 0;
     for (size_t i = 0; i < dolls.size(); ++i) {
-        const Doll& d = dolls[i];
+        const Character& d = dolls[i];
         int c = int(i) % cols, rr = int(i) / cols;
         cairo_save(cr);
         cairo_translate(cr, c * cellw * k, rr * (ph + ch) * k);
