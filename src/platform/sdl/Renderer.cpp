@@ -250,10 +250,10 @@ std::optional<rt::Rect> Renderer::changed_region() {
 
 // A picture scaled while drawn, cut by the region's edge, would be sampled from other places than
 // when drawn whole: the region grows to hold each such picture it meets whole.
-rt::Rect Renderer::whole_scaled_copies(rt::Rect region) {
+rt::Rect Renderer::whole_scaled_copies(const std::vector<Op>& ops, rt::Rect region) {
     for (int round = 0; round < 8; ++round) {
         bool grown = false;
-        for (const Op& op : ops_) {
+        for (const Op& op : ops) {
             if (op.kind != Op::Kind::Sprite || !drawn_scaled(*op.sprite, op.rect)) continue;
             std::optional<rt::Rect> b = bounds(op);
             if (!b || empty(media::intersect(*b, region))) continue;
@@ -275,10 +275,10 @@ bool Renderer::drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const {
     return !(t->sized && std::lround(f.w) == t->sized_w && std::lround(f.h) == t->sized_h);
 }
 
-void Renderer::paint_all(rt::Rect canvas, rt::Color under) {
+void Renderer::paint_all(const std::vector<Op>& ops, rt::Rect canvas, rt::Color under) {
     begin_canvas(canvas, under);
     push_clip(canvas);
-    replay(ops_);
+    replay(ops);
     settle_canvas();
     pop_clip();
 }
@@ -296,7 +296,7 @@ Renderer::Painted Renderer::paint_recorded(rt::Rect canvas, rt::Color under, boo
     pop_clip();
     if (!region) {
         pass_ = Pass::Blit;
-        paint_all(canvas, under);
+        paint_all(ops_, canvas, under);
         painted.full = true;
     } else {
         // A picture made anew adds every place it shows to the region.
@@ -306,12 +306,12 @@ Renderer::Painted Renderer::paint_recorded(rt::Rect canvas, rt::Color under, boo
                 if (auto b = bounds(op)) region = empty(*region) ? *b : unite(*region, *b);
         remade_.clear();
         painted.region = empty(*region) ? rt::Rect{0, 0, 0, 0} : media::intersect(*region, canvas);
-        if (!empty(painted.region)) painted.region = media::intersect(whole_scaled_copies(painted.region), canvas);
+        if (!empty(painted.region)) painted.region = media::intersect(whole_scaled_copies(ops_, painted.region), canvas);
         // Then only the region is drawn, with everything under it, over what the last frame left.
         partial_ = true;
         pass_ = Pass::Blit;
         push_clip(painted.region);  // kept for the immediate pass, until end_frame
-        if (!empty(painted.region)) paint_all(canvas, under);
+        if (!empty(painted.region)) paint_all(ops_, canvas, under);
         else canvas_.reset();
     }
     pass_ = Pass::All;
@@ -327,7 +327,7 @@ void Renderer::repaint_all(rt::Rect canvas, rt::Color under) {
     const Phase phase = phase_;
     phase_ = Phase::Scene;  // what is drawn again is recorded already
     pass_ = Pass::Blit;     // its textures were made this frame
-    paint_all(canvas, under);
+    paint_all(ops_, canvas, under);
     pass_ = Pass::All;
     phase_ = phase;
     partial_ = false;
@@ -340,6 +340,29 @@ void Renderer::replay_immediate() {
     replay(immediate_);
     pass_ = Pass::All;
     phase_ = phase;
+}
+
+rt::Rect Renderer::paint_last_again(rt::Rect region, rt::Rect canvas, rt::Color under) {
+    region = media::intersect(region, canvas);
+    if (empty(region)) return region;
+    region = media::intersect(whole_scaled_copies(last_ops_, region), canvas);
+    const bool was_drawing = drawing_;
+    draw_over(true);
+    pass_ = Pass::Blit;  // with the textures the frame was drawn with
+    push_clip(region);
+    paint_all(last_ops_, canvas, under);
+    replay(last_immediate_);
+    pop_clip();
+    pass_ = Pass::All;
+    draw_over(was_drawing);
+    return region;
+}
+
+rt::Rect Renderer::views_bounds() {
+    std::optional<rt::Rect> box;
+    for (const Op& op : views_)
+        if (auto b = bounds(op)) box = box ? unite(*box, *b) : *b;
+    return box.value_or(rt::Rect{0, 0, 0, 0});
 }
 
 bool Renderer::views_changed(const rt::Engine& engine) {

@@ -72,9 +72,16 @@ public:
     void replay_immediate();
     // The recorded calls become the last frame's.
     void end_frame();
+    // After end_frame: the last frame's calls painted again inside `region` (screen pixels, y up),
+    // the immediate pass's too, over whatever lies there (the platform's views drawn over the
+    // window). Returns the region painted: grown to hold whole every picture scaled while drawn
+    // that it meets, inside the canvas.
+    rt::Rect paint_last_again(rt::Rect region, rt::Rect canvas, rt::Color under);
     // Records what the platform's views (adverts) draw over the window: true when it differs from
     // what they drew at the last call.
     bool views_changed(const rt::Engine& engine);
+    // Where they drew at that call (screen pixels, y up; empty: nowhere).
+    rt::Rect views_bounds();
     // The same, and whether every sprite the scene draws can be drawn now, without waiting for a
     // decode. The textures of the sprites decoded are made meanwhile, for up to `budget`.
     bool sprites_ready(const rt::Engine& engine, std::chrono::steady_clock::duration budget);
@@ -136,10 +143,10 @@ private:
     enum class Pass { All, Settle, Blit };   // draw, only make textures, only copy them
     enum class Phase { Scene, Immediate };
     void replay(const std::vector<Op>& ops);
-    void paint_all(rt::Rect canvas, rt::Color under);
+    void paint_all(const std::vector<Op>& ops, rt::Rect canvas, rt::Color under);
     std::optional<rt::Rect> changed_region();  // nullopt: redraw everything
     std::optional<rt::Rect> bounds(const Op& op);  // nullopt: it draws nothing
-    rt::Rect whole_scaled_copies(rt::Rect region);
+    rt::Rect whole_scaled_copies(const std::vector<Op>& ops, rt::Rect region);
     bool drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const;
     bool settle_sprite(const rt::Sprite& sprite, rt::Rect dst);  // true: its picture changed
     void blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint);
