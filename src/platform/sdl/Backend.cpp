@@ -257,7 +257,16 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
         auto file = res.file(s.path, ".png");
         return file ? PngDecoder::decode_now(*file, s.path, size) : nullptr;
     };
-    m.painter = std::make_unique<Renderer>(m.renderer, *m.fonts, refetch);
+    Renderer::RefetchLater later;
+    if (m.options.hold_for_art)
+        later = [&res, &m](const rt::Sprite& s, media::DecodeSize size) {
+            auto file = res.file(s.path, ".png");
+            if (file) return m.decoder.decode_later(*file, s.path, size);
+            std::promise<media::SpriteImagePtr> none;
+            none.set_value(nullptr);
+            return none.get_future().share();
+        };
+    m.painter = std::make_unique<Renderer>(m.renderer, *m.fonts, refetch, std::move(later));
     m.probe_window();
     m.update_size();
     res.set_decoder(m.decoder.decoder());  // drops sprites decoded by the header-only reader

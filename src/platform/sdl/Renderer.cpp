@@ -35,6 +35,7 @@ struct Renderer::Texture {
     SDL_Texture* sized = nullptr;
     int sized_w = 0, sized_h = 0;
     int asked_w = 0, asked_h = 0, asked_times = 0;
+    std::shared_future<media::SpriteImagePtr> sized_coming;  // decoding at asked_w x asked_h (in a window)
     std::uint64_t drawn = 0;          // the drawn frame that last drew it
     bool let_go = false;              // its pictures were freed (not drawn for long); made again when drawn
     std::weak_ptr<void> data;         // the sprite's decoding data, to decode it again
@@ -75,7 +76,8 @@ private:
 };
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch) : r_(r), fonts_(fonts), refetch_(std::move(refetch)) {}
+Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch, RefetchLater later)
+    : r_(r), fonts_(fonts), refetch_(std::move(refetch)), later_(std::move(later)) {}
 Renderer::~Renderer() { forget_letterbox(); }
 
 void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame) {
@@ -129,6 +131,7 @@ bool Renderer::sprites_ready(const rt::Engine& engine, std::chrono::steady_clock
         }
     });
     media::draw_scene(engine, wanting);
+    media::draw_platform_views(engine, wanting);  // an advert's picture too
     return ready;
 }
 
@@ -534,24 +537,51 @@ bool Renderer::settle_sprite(const rt::Sprite& sprite, rt::Rect dst) {
     if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return changed;
     int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
     if (t->sized && w == t->sized_w && h == t->sized_h) return changed;
-    // The third draw in a row at one size decodes the picture again at that size; sizes that keep
-    // changing (an animation) are scaled while drawing.
-    if (w == t->asked_w && h == t->asked_h) ++t->asked_times;
-    else t->asked_w = w, t->asked_h = h, t->asked_times = 1;
-    if (t->asked_times != 3) return changed;
-    SDL_Texture* tex = sized_texture(sprite, dst, w, h);
-    if (!tex) return changed;
-    if (t->sized) {
-        SDL_DestroyTexture(t->sized);
-        std::size_t old = static_cast<std::size_t>(t->sized_w) * t->sized_h * 4;
-        *bytes_in_use_ -= old;
-        t->bytes -= old;
+    return settle_sized(*t, sprite, dst, w, h) || changed;
+}
+
+// The third draw in a row at one size decodes the picture again at that size; sizes that keep
+// changing (an animation) are scaled while drawing.
+bool Renderer::settle_sized(Texture& t, const rt::Sprite& sprite, rt::Rect dst, int w, int h) {
+    if (w == t.asked_w && h == t.asked_h) ++t.asked_times;
+    else t.asked_w = w, t.asked_h = h, t.asked_times = 1, t.sized_coming = {};
+    auto* data = static_cast<const media::SpriteData*>(sprite.pixels.get());
+    const bool from_file = !data || data->from_file;
+    if (t.sized_coming.valid()) {
+        if (t.sized_coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        media::SpriteImagePtr img;
+        try {
+            img = t.sized_coming.get();
+        } catch (const std::exception&) {  // the decoding threads went away first
+        }
+        t.sized_coming = {};
+        if (!img || img->pixels.width != w || img->pixels.height != h) return false;
+        SDL_Texture* tex = upload(img->pixels, sprite.path);
+        if (tex) take_sized(t, tex, w, h);
+        return tex != nullptr;
     }
-    t->bytes += static_cast<std::size_t>(w) * h * 4;
-    t->sized = tex;
-    t->sized_w = w;
-    t->sized_h = h;
+    if (t.asked_times != 3) return false;
+    if (later_ && from_file && w <= 4096 && h <= 4096) {
+        t.sized_coming = later_(sprite, {scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
+        return false;
+    }
+    SDL_Texture* tex = sized_texture(sprite, dst, w, h);
+    if (!tex) return false;
+    take_sized(t, tex, w, h);
     return true;
+}
+
+void Renderer::take_sized(Texture& t, SDL_Texture* tex, int w, int h) {
+    if (t.sized) {
+        SDL_DestroyTexture(t.sized);
+        std::size_t old = static_cast<std::size_t>(t.sized_w) * t.sized_h * 4;
+        *bytes_in_use_ -= old;
+        t.bytes -= old;
+    }
+    t.bytes += static_cast<std::size_t>(w) * h * 4;
+    t.sized = tex;
+    t.sized_w = w;
+    t.sized_h = h;
 }
 
 void Renderer::blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {

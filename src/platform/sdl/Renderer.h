@@ -27,9 +27,12 @@ void set_scale_mode(SDL_Texture* tex, SDL_ScaleMode mode);
 
 class Renderer : public media::Graphics {
 public:
-    // `refetch` decodes a sprite's file anew, now, at the size asked for.
+    // `refetch` decodes a sprite's file anew, now, at the size asked for; `later` the same on the
+    // decoding threads. With `later` (in a window, where no frame waits for a decode), a picture of
+    // the size a sprite is drawn at comes from there, the sprite scaled while drawn until it is done.
     using Refetch = std::function<media::SpriteImagePtr(const rt::Sprite&, media::DecodeSize)>;
-    Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch);
+    using RefetchLater = std::function<std::shared_future<media::SpriteImagePtr>(const rt::Sprite&, media::DecodeSize)>;
+    Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch, RefetchLater later = {});
     ~Renderer() override;
 
     void begin_frame(bool drawing, int screen_height, std::uint64_t frame);
@@ -163,6 +166,8 @@ private:
     media::SpriteImagePtr picture_again(const rt::Sprite& sprite, media::DecodeSize size);
     void take_picture(Texture& t, const media::SpriteImagePtr& img, const rt::Sprite& sprite);  // replaces its texture
     SDL_Texture* sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h);
+    bool settle_sized(Texture& t, const rt::Sprite& sprite, rt::Rect dst, int w, int h);  // true: a sized texture came
+    void take_sized(Texture& t, SDL_Texture* tex, int w, int h);
     void settle_canvas_for(const SDL_FRect* opaque_cover);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
     void apply_clip();
@@ -171,6 +176,7 @@ private:
     SDL_Renderer* r_;
     Fonts& fonts_;
     Refetch refetch_;
+    RefetchLater later_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // textures of this renderer know when it is gone
     float scale_ = 1;
     int generation_ = 0;
