@@ -72,8 +72,14 @@ struct Backend::Impl {
     BackendOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;   // the frame as the game drew it; read for pictures
-    int frame_w = 0, frame_h = 0;
+    // How a frame reaches the window (probe_window): a window that keeps what was presented (a
+    // software GL's, SDL's own surface) is drawn into straight, only where a frame changed; a window
+    // that swaps its buffers (a phone's GPU) gets the frame from a texture of our own kept between
+    // frames, copied whole.
+    enum class Window { Keeps, Swaps };
+    Window window_kind = Window::Keeps;
+    SDL_Texture* frame = nullptr;   // Swaps: the frame as the game drew it; read for pictures
+    int frame_w = 0, frame_h = 0;   // the window's size in pixels
     bool software = false;
     std::unique_ptr<Fonts> fonts;
     std::unique_ptr<Renderer> painter;
@@ -85,9 +91,6 @@ struct Backend::Impl {
     ui::PointerDispatcher dispatcher;
     bool drawing = false;
     Renderer::Painted painted;  // by the last drawn frame
-    bool window_keeps = false;  // the window keeps what was presented (probed at the first presents)
-    int probes_left = 3;
-    Uint8 probe_shade = 0;
     bool force = true;
     bool need_present = true;
     int frames_since_start_unwanted = 0;
@@ -106,20 +109,19 @@ struct Backend::Impl {
         decoder.work_between_frames(duration_cast<steady_clock::duration>(duration<double>(std::max(left, 0.002))));
     }
 
+    bool direct() const { return window_kind != Window::Swaps; }
+    // Where a frame is drawn: the window itself, or the frame's texture.
+    SDL_Texture* target() const { return direct() ? nullptr : frame; }
+    bool can_draw() const { return frame_w > 0 && frame_h > 0 && (direct() || frame); }
+
     void update_size() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         if (w <= 0 || h <= 0) return;
-        if (w == frame_w && h == frame_h && frame) return;
-        if (frame) SDL_DestroyTexture(frame);
-        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
-        if (frame) {
-            SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy,
-            set_scale_mode(frame, SDL_ScaleModeNearest);         // pixel for pixel
-        }
+        if (w == frame_w && h == frame_h && (direct() || frame)) return;
         frame_w = w;
         frame_h = h;
+        if (!direct()) make_frame_texture();
         engine.screen() = rt::Screen{w, h};
         float scale = engine.screen().scale();
         decoder.set_scale(scale);
@@ -128,66 +130,66 @@ struct Backend::Impl {
         engine.mark_dirty();
     }
 
-    // The frame copied to the current target with the platform's own views (adverts) over it when
-    // `views` (some show), as a phone shows them over the game and its immediate drawing pass.
-    void compose(rt::Engine& e, bool views) {
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);  // it covers the target: over nothing cleared
-        if (!views) return;
-        bool was_drawing = painter->drawing();
-        painter->draw_over(true);
-        rt::Rect canvas = e.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
-        painter->push_clip(canvas);
-        media::draw_platform_views(e, *painter);
-        painter->pop_clip();
-        painter->draw_over(was_drawing);
-    }
-
-    // Only the region of the frame painted again (screen pixels, y up) copied into the window, with
-    // the platform's views over it there: the window keeps the rest from the last present.
-    void compose_part(rt::Engine& e, rt::Rect region, bool views) {
-        const int x0 = static_cast<int>(std::floor(region.x)), x1 = static_cast<int>(std::ceil(region.x + region.w));
-        const int y0 = static_cast<int>(std::floor(frame_h - (region.y + region.h))), y1 = static_cast<int>(std::ceil(frame_h - region.y));
-        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(renderer, &r);
-        SDL_RenderCopy(renderer, frame, &r, &r);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        if (!views) return;
-        bool was_drawing = painter->drawing();
-        painter->draw_over(true);
-        painter->push_clip(media::intersect(canvas(), {float(x0), float(frame_h - y1), float(x1 - x0), float(y1 - y0)}));
-        media::draw_platform_views(e, *painter);
-        painter->pop_clip();
-        painter->draw_over(was_drawing);
-    }
-
-    // Whether the window keeps what was presented in it, to be drawn over at the next present (as a
-    // software GL's does; a phone's GPU swaps buffers instead). Found at the first presents: a probe
-    // pixel of another shade in the corner each time, read back after the present.
-    void probe_window_before_present() {
-        if (probes_left == 0) return;
-        const Uint8 shade = static_cast<Uint8>(40 + 60 * probes_left);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, shade, 255 - shade, shade, 255);
-        SDL_RenderDrawPoint(renderer, 0, 0);
-        probe_shade = shade;
-    }
-    void probe_window_after_present(rt::Engine& e, bool views) {
-        if (probes_left == 0) return;
-        Uint32 px = 0;
-        SDL_Rect one{0, 0, 1, 1};
-        const bool same = SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0 &&
-                          px == (0xff000000u | Uint32(probe_shade) << 16 | Uint32(255 - probe_shade) << 8 | probe_shade);
-        // The probe's pixel is the frame's again, in the window too (the whole frame, where the
-        // window did not keep it).
-        if (same) SDL_RenderCopy(renderer, frame, &one, &one);
-        else compose(e, views);
-        SDL_RenderPresent(renderer);
-        if (!same) {
-            probes_left = 0;
-            window_keeps = false;
+    void make_frame_texture() {
+        if (frame) SDL_DestroyTexture(frame);
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_w, frame_h);
+        if (!frame) {
+            rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
             return;
         }
-        if (--probes_left == 0) window_keeps = true;
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy,
+        set_scale_mode(frame, SDL_ScaleModeNearest);         // pixel for pixel
+    }
+
+    // The platform's own views (adverts) over the current target inside `where` (screen pixels, y
+    // up), as a phone shows them over the game and its immediate drawing pass.
+    void draw_views(rt::Engine& e, rt::Rect where) {
+        where = media::intersect(where, canvas());
+        if (where.w <= 0 || where.h <= 0) return;
+        bool was_drawing = painter->drawing();
+        painter->draw_over(true);
+        painter->push_clip(where);
+        media::draw_platform_views(e, *painter);
+        painter->pop_clip();
+        painter->draw_over(was_drawing);
+    }
+
+    // Drawn straight into the window, a picture of the game's screen leaves the views out: the last
+    // frame is painted again where they are, to be read (and the views drawn over it again after).
+    // True when there were views to lift.
+    bool lift_views() {
+        if (!media::platform_views_shown(engine)) return false;
+        painter->paint_last_again(painter->views_bounds(), canvas(), canvas_colour());
+        return true;
+    }
+
+    // Swaps: the frame copied to the current target with the views over it when `views` (some show).
+    void compose(rt::Engine& e, bool views) {
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);  // it covers the target: over nothing cleared
+        if (views) draw_views(e, canvas());
+    }
+
+    // Whether the window keeps what was presented in it, to be drawn over at the next present: found
+    // before the first frame, by a pixel of two shades in turn in the corner, each presented and read
+    // back. The window shows the letterbox's colour until the first frame.
+    void probe_window() {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+        SDL_RenderClear(renderer);
+        for (Uint8 shade : {Uint8(100), Uint8(160)}) {
+            SDL_SetRenderDrawColor(renderer, shade, 255 - shade, shade, 255);
+            SDL_RenderDrawPoint(renderer, 0, 0);
+            SDL_RenderPresent(renderer);
+            Uint32 px = 0;
+            SDL_Rect one{0, 0, 1, 1};
+            if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0 ||
+                px != (0xff000000u | Uint32(shade) << 16 | Uint32(255 - shade) << 8 | shade)) {
+                window_kind = Window::Swaps;
+                return;
+            }
+        }
+        window_kind = Window::Keeps;
     }
 
     rt::Rect canvas() const { return engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight}); }
@@ -255,7 +257,17 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
         auto file = res.file(s.path, ".png");
         return file ? PngDecoder::decode_now(*file, s.path, size) : nullptr;
     };
-    m.painter = std::make_unique<Renderer>(m.renderer, *m.fonts, refetch);
+    Renderer::RefetchLater later;
+    if (m.options.hold_for_art)
+        later = [&res, &m](const rt::Sprite& s, media::DecodeSize size) {
+            auto file = res.file(s.path, ".png");
+            if (file) return m.decoder.decode_later(*file, s.path, size);
+            std::promise<media::SpriteImagePtr> none;
+            none.set_value(nullptr);
+            return none.get_future().share();
+        };
+    m.painter = std::make_unique<Renderer>(m.renderer, *m.fonts, refetch, std::move(later));
+    m.probe_window();
     m.update_size();
     res.set_decoder(m.decoder.decoder());  // drops sprites decoded by the header-only reader
 
@@ -296,7 +308,7 @@ bool Backend::software_renderer() const { return impl_->software; }
 bool Backend::audio_open() const { return impl_->mixer && impl_->mixer->open(); }
 std::uint64_t Backend::frames_drawn() const { return impl_->drawn; }
 bool Backend::painted_whole() const { return impl_->painted.full; }
-bool Backend::window_keeps() const { return impl_->window_keeps; }
+bool Backend::window_keeps() const { return impl_->window_kind == Impl::Window::Keeps; }
 rt::Rect Backend::painted_region() const { return impl_->painted.region; }
 void Backend::force_redraw() { impl_->force = true; }
 bool Backend::decoding() const { return !impl_->decoder.idle() || impl_->decoder.any_unwanted(); }
@@ -315,7 +327,7 @@ void Backend::resize(int width, int height) {
 
 void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items, bool to_window) {
     Impl& m = *impl_;
-    SDL_SetRenderTarget(m.renderer, to_window ? nullptr : m.frame);
+    SDL_SetRenderTarget(m.renderer, to_window ? nullptr : m.target());
     m.painter->draw_over(true);
     for (auto& [sprite, r] : items)
         if (sprite) m.painter->copy_plain(*sprite, r);
@@ -378,7 +390,7 @@ void Backend::dispatch_ui(rt::Engine& engine) { impl_->dispatcher.dispatch(engin
 
 bool Backend::ready_to_draw(rt::Engine& engine) {
     Impl& m = *impl_;
-    if (!m.options.hold_for_art || !m.frame || !(engine.dirty() || m.force)) return true;
+    if (!m.options.hold_for_art || !m.can_draw() || !(engine.dirty() || m.force)) return true;
     // Textures are made for what is decoded in a part of the frame's period.
     return m.painter->sprites_ready(engine, std::chrono::milliseconds(1000 / std::max(1, engine.target_fps()) / 3));
 }
@@ -397,9 +409,9 @@ void Backend::hold(rt::Engine& engine) {
             m.force = true;
         }
     }
-    if (m.need_present && m.frame) {
+    if (m.need_present && m.can_draw()) {
         SDL_SetRenderTarget(m.renderer, nullptr);
-        m.compose(engine, media::platform_views_shown(engine));
+        if (!m.direct()) m.compose(engine, media::platform_views_shown(engine));
         SDL_RenderPresent(m.renderer);
         m.need_present = false;
     }
@@ -408,17 +420,20 @@ void Backend::hold(rt::Engine& engine) {
 
 void Backend::draw(rt::Engine& engine) {
     Impl& m = *impl_;
-    m.drawing = (engine.dirty() || m.force) && m.frame;
+    m.drawing = (engine.dirty() || m.force) && m.can_draw();
     m.painter->begin_frame(false, m.frame_h, engine.frame_count());
     if (!m.drawing) return;
     engine.clear_dirty();
-    const bool full = m.force;
+    // Drawn straight into the window, the views over it are the frame's to draw: where they drew
+    // otherwise than in the last frame, everything is drawn again.
+    const bool views_changed = m.painter->views_changed(engine);
+    const bool full = m.force || (m.direct() && views_changed);
     m.force = false;
     ++m.drawn;
     m.painter->record_scene(engine);  // every sprite of the frame decodes at once, on the decoding threads
-    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderTarget(m.renderer, m.target());
     m.painter->begin_frame(true, m.frame_h, engine.frame_count());
-    // Only what changed since the last frame is drawn again, into the frame that keeps the rest.
+    // Only what changed since the last frame is drawn again, over what the last frame left.
     m.painted = m.painter->paint_recorded(m.canvas(), m.canvas_colour(), full);
     // Everything outside the canvas is the letterbox's, drawn in this one place after the scene (which
     // names the background the bars show); nothing else of the window is cleared.
@@ -428,7 +443,7 @@ void Backend::draw(rt::Engine& engine) {
     // drawn again, when only a region was).
 }
 
-void Backend::end_draw(rt::Engine&) {
+void Backend::end_draw(rt::Engine& engine) {
     Impl& m = *impl_;
     if (!m.drawing) return;
     // The immediate pass drew otherwise than in the last frame, outside the region drawn again too:
@@ -440,29 +455,22 @@ void Backend::end_draw(rt::Engine&) {
         m.painted = {.full = true};
     }
     m.painter->end_frame();
+    // In the window, the views go over what was drawn again, so that it is whole when read.
+    if (m.direct() && media::platform_views_shown(engine)) m.draw_views(engine, m.painted.full ? m.canvas() : m.painted.region);
     SDL_RenderFlush(m.renderer);
 }
 
 void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
     bool drew = m.drawing;
-    if ((m.drawing || m.need_present) && m.frame) {
-        // Pictures of the game's screen (the frame) leave the adverts out; only the window has them.
+    if ((m.drawing || m.need_present) && m.can_draw()) {
         SDL_SetRenderTarget(m.renderer, nullptr);
-        const bool views = media::platform_views_shown(engine);
-        const bool views_changed = m.painter->views_changed(engine);
-        if (m.window_keeps && !m.need_present && !m.painted.full && !views_changed) {
-            // The window keeps the rest: only what the frame painted again goes into it.
-            const rt::Rect r = m.painted.region;
-            if (r.w > 0 && r.h > 0) {
-                m.compose_part(engine, r, views);
-                SDL_RenderPresent(m.renderer);
-            }
-        } else {
-            m.compose(engine, views);
-            m.probe_window_before_present();
+        if (!m.direct()) {
+            // Pictures of the game's screen (the frame) leave the adverts out; only the window has them.
+            m.compose(engine, media::platform_views_shown(engine));
             SDL_RenderPresent(m.renderer);
-            m.probe_window_after_present(engine, views);
+        } else if (m.need_present || m.painted.full || (m.painted.region.w > 0 && m.painted.region.h > 0)) {
+            SDL_RenderPresent(m.renderer);  // the window has the frame already, the views over it
         }
         m.need_present = false;
     }
@@ -508,12 +516,12 @@ bool Backend::read_window_rgb(std::vector<std::uint8_t>& rgb, int& width, int& h
 
 bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height) {
     Impl& m = *impl_;
-    if (!m.frame) return false;
+    if (!m.can_draw()) return false;
     SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
     // What the window shows is composed again for the picture, rather than kept in a second texture
     // in every frame for a picture seldom taken.
     SDL_Texture* composed = nullptr;
-    if (display && media::platform_views_shown(m.engine)) {
+    if (!m.direct() && display && media::platform_views_shown(m.engine)) {
         composed = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m.frame_w, m.frame_h);
         if (!composed) {
             rt::log(std::string("render: cannot compose the display to read it: ") + SDL_GetError());
@@ -522,9 +530,11 @@ bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& widt
         SDL_SetRenderTarget(m.renderer, composed);
         m.compose(m.engine, true);
     }
-    SDL_SetRenderTarget(m.renderer, composed ? composed : m.frame);
+    SDL_SetRenderTarget(m.renderer, composed ? composed : m.target());
+    const bool views_under = m.direct() && !display && m.lift_views();
     rgb.resize(static_cast<std::size_t>(m.frame_w) * m.frame_h * 3);
     int rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m.frame_w * 3);
+    if (views_under) m.draw_views(m.engine, m.canvas());
     SDL_SetRenderTarget(m.renderer, before);
     if (composed) SDL_DestroyTexture(composed);
     if (rc != 0) {
@@ -538,8 +548,8 @@ bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& widt
 
 bool Backend::read_canvas_argb(const std::function<std::uint32_t*(int width, int height)>& room) {
     Impl& m = *impl_;
-    if (!m.frame) return false;
-    rt::Rect c = m.engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
+    if (!m.can_draw()) return false;
+    rt::Rect c = m.canvas();
     int x0 = std::max(0, static_cast<int>(std::lround(c.x))), y0 = std::max(0, static_cast<int>(std::lround(m.frame_h - (c.y + c.h))));
     SDL_Rect area{x0, y0, std::min(m.frame_w - x0, static_cast<int>(std::lround(c.w))), std::min(m.frame_h - y0, static_cast<int>(std::lround(c.h)))};
     if (area.w <= 0 || area.h <= 0) return false;
@@ -547,8 +557,10 @@ bool Backend::read_canvas_argb(const std::function<std::uint32_t*(int width, int
     std::uint32_t* into = room(area.w, area.h);
     if (!into) return false;
     SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
-    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderTarget(m.renderer, m.target());
+    const bool views_under = m.direct() && m.lift_views();
     int rc = SDL_RenderReadPixels(m.renderer, &area, SDL_PIXELFORMAT_ARGB8888, into, area.w * 4);
+    if (views_under) m.draw_views(m.engine, m.canvas());
     SDL_SetRenderTarget(m.renderer, before);
     if (rc != 0) {
         rt::log(std::string("render: cannot read the game's picture: ") + SDL_GetError());

@@ -7,8 +7,10 @@
 //
 // Frames in which nothing visible changed (the engine is not dirty) are neither drawn nor presented.
 // A frame that is drawn paints again only the region where its drawing calls differ from the last
-// frame's (Renderer::paint_recorded), and where the window keeps what was presented (probed at the
-// first presents) only that region is copied into it. In a window (`hold_for_art`) a frame whose art
+// frame's (Renderer::paint_recorded). Where the window keeps what was presented (probed before the
+// first frame: SDL's own surface, a software GL) the frame is painted straight into the window, the
+// platform's views (adverts) over it, and no copy of the screen is held; a window that swaps its
+// buffers gets the frame from a texture kept between frames, copied whole. In a window (`hold_for_art`) a frame whose art
 // is still decoding is held back while the window keeps the last one (rt::FrameBackend::ready_to_draw);
 // with no decoding threads (a browser page) the decodes run between frames, in slices.
 
@@ -60,15 +62,16 @@ public:
     // when nothing had changed).
     bool painted_whole() const;
     rt::Rect painted_region() const;
-    // The window keeps what was presented, so a present copies only what changed (found at the
-    // first presents).
+    // The window keeps what was presented, so frames are painted straight into it (found before
+    // the first frame).
     bool window_keeps() const;
     void force_redraw();                 // the next frame is drawn even if nothing changed
     // Resizes the window (as a player dragging its border would), in screen coordinates.
     void resize(int width, int height);
     // For benchmarks: the sprites' own textures copied straight into the frame, one plain copy each
     // (screen pixels, y up), with no scene around them: the floor under a drawn frame. With
-    // `to_window`, copied into the window itself and presented, as a bare program draws.
+    // `to_window`, copied into the window itself and presented, as a bare program draws (the same,
+    // where the frame is the window's).
     void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items, bool to_window = false);
     // For benchmarks: the sizes of the textures made of a sprite.
     std::vector<std::pair<int, int>> texture_sizes(const rt::Sprite& sprite) const;

@@ -16,6 +16,14 @@ media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, 
     return media::decode_sprite(file, path, size, stop, row_runs);
 }
 
+std::shared_future<media::SpriteImagePtr> PngDecoder::decode_later(const std::filesystem::path& file, const std::string& path,
+                                                                   media::DecodeSize size) {
+    if (queue_) return queue_->submit([file, path, size, stopping = stopping_] { return decode_now(file, path, size, stopping.get()); });
+    std::promise<media::SpriteImagePtr> none;  // stopped: nothing to decode with
+    none.set_value(nullptr);
+    return none.get_future().share();
+}
+
 rt::Resources::Decoder PngDecoder::decoder() {
     std::weak_ptr<media::WorkQueue> queue = queue_;
     auto scale = scale_;

@@ -47,6 +47,9 @@ public:
     // Sprites loaded whose decode has not started.
     bool any_unwanted() const;
 
+    // Decodes a file on the decoding threads (as decode_now; with none, between frames).
+    std::shared_future<media::SpriteImagePtr> decode_later(const std::filesystem::path& file, const std::string& path,
+                                                           media::DecodeSize size);
     // Decodes a file now, on this thread; nullptr (logged) when it cannot be read. With `row_runs`,
     // a picture whose rows repeat keeps one row of each run.
     static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,

@@ -35,6 +35,7 @@ struct Renderer::Texture {
     SDL_Texture* sized = nullptr;
     int sized_w = 0, sized_h = 0;
     int asked_w = 0, asked_h = 0, asked_times = 0;
+    std::shared_future<media::SpriteImagePtr> sized_coming;  // decoding at asked_w x asked_h (in a window)
     std::uint64_t drawn = 0;          // the drawn frame that last drew it
     bool let_go = false;              // its pictures were freed (not drawn for long); made again when drawn
     std::weak_ptr<void> data;         // the sprite's decoding data, to decode it again
@@ -75,7 +76,8 @@ private:
 };
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch) : r_(r), fonts_(fonts), refetch_(std::move(refetch)) {}
+Renderer::Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch, RefetchLater later)
+    : r_(r), fonts_(fonts), refetch_(std::move(refetch)), later_(std::move(later)) {}
 Renderer::~Renderer() { forget_letterbox(); }
 
 void Renderer::begin_frame(bool drawing, int screen_height, std::uint64_t frame) {
@@ -129,6 +131,7 @@ bool Renderer::sprites_ready(const rt::Engine& engine, std::chrono::steady_clock
         }
     });
     media::draw_scene(engine, wanting);
+    media::draw_platform_views(engine, wanting);  // an advert's picture too
     return ready;
 }
 
@@ -250,10 +253,10 @@ std::optional<rt::Rect> Renderer::changed_region() {
 
 // A picture scaled while drawn, cut by the region's edge, would be sampled from other places than
 // when drawn whole: the region grows to hold each such picture it meets whole.
-rt::Rect Renderer::whole_scaled_copies(rt::Rect region) {
+rt::Rect Renderer::whole_scaled_copies(const std::vector<Op>& ops, rt::Rect region) {
     for (int round = 0; round < 8; ++round) {
         bool grown = false;
-        for (const Op& op : ops_) {
+        for (const Op& op : ops) {
             if (op.kind != Op::Kind::Sprite || !drawn_scaled(*op.sprite, op.rect)) continue;
             std::optional<rt::Rect> b = bounds(op);
             if (!b || empty(media::intersect(*b, region))) continue;
@@ -275,10 +278,10 @@ bool Renderer::drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const {
     return !(t->sized && std::lround(f.w) == t->sized_w && std::lround(f.h) == t->sized_h);
 }
 
-void Renderer::paint_all(rt::Rect canvas, rt::Color under) {
+void Renderer::paint_all(const std::vector<Op>& ops, rt::Rect canvas, rt::Color under) {
     begin_canvas(canvas, under);
     push_clip(canvas);
-    replay(ops_);
+    replay(ops);
     settle_canvas();
     pop_clip();
 }
@@ -296,7 +299,7 @@ Renderer::Painted Renderer::paint_recorded(rt::Rect canvas, rt::Color under, boo
     pop_clip();
     if (!region) {
         pass_ = Pass::Blit;
-        paint_all(canvas, under);
+        paint_all(ops_, canvas, under);
         painted.full = true;
     } else {
         // A picture made anew adds every place it shows to the region.
@@ -306,12 +309,12 @@ Renderer::Painted Renderer::paint_recorded(rt::Rect canvas, rt::Color under, boo
                 if (auto b = bounds(op)) region = empty(*region) ? *b : unite(*region, *b);
         remade_.clear();
         painted.region = empty(*region) ? rt::Rect{0, 0, 0, 0} : media::intersect(*region, canvas);
-        if (!empty(painted.region)) painted.region = media::intersect(whole_scaled_copies(painted.region), canvas);
+        if (!empty(painted.region)) painted.region = media::intersect(whole_scaled_copies(ops_, painted.region), canvas);
         // Then only the region is drawn, with everything under it, over what the last frame left.
         partial_ = true;
         pass_ = Pass::Blit;
         push_clip(painted.region);  // kept for the immediate pass, until end_frame
-        if (!empty(painted.region)) paint_all(canvas, under);
+        if (!empty(painted.region)) paint_all(ops_, canvas, under);
         else canvas_.reset();
     }
     pass_ = Pass::All;
@@ -327,7 +330,7 @@ void Renderer::repaint_all(rt::Rect canvas, rt::Color under) {
     const Phase phase = phase_;
     phase_ = Phase::Scene;  // what is drawn again is recorded already
     pass_ = Pass::Blit;     // its textures were made this frame
-    paint_all(canvas, under);
+    paint_all(ops_, canvas, under);
     pass_ = Pass::All;
     phase_ = phase;
     partial_ = false;
@@ -340,6 +343,29 @@ void Renderer::replay_immediate() {
     replay(immediate_);
     pass_ = Pass::All;
     phase_ = phase;
+}
+
+rt::Rect Renderer::paint_last_again(rt::Rect region, rt::Rect canvas, rt::Color under) {
+    region = media::intersect(region, canvas);
+    if (empty(region)) return region;
+    region = media::intersect(whole_scaled_copies(last_ops_, region), canvas);
+    const bool was_drawing = drawing_;
+    draw_over(true);
+    pass_ = Pass::Blit;  // with the textures the frame was drawn with
+    push_clip(region);
+    paint_all(last_ops_, canvas, under);
+    replay(last_immediate_);
+    pop_clip();
+    pass_ = Pass::All;
+    draw_over(was_drawing);
+    return region;
+}
+
+rt::Rect Renderer::views_bounds() {
+    std::optional<rt::Rect> box;
+    for (const Op& op : views_)
+        if (auto b = bounds(op)) box = box ? unite(*box, *b) : *b;
+    return box.value_or(rt::Rect{0, 0, 0, 0});
 }
 
 bool Renderer::views_changed(const rt::Engine& engine) {
@@ -511,24 +537,51 @@ bool Renderer::settle_sprite(const rt::Sprite& sprite, rt::Rect dst) {
     if (std::fabs(f.w - t->w) < 1.5f && std::fabs(f.h - t->h) < 1.5f) return changed;
     int w = static_cast<int>(std::lround(f.w)), h = static_cast<int>(std::lround(f.h));
     if (t->sized && w == t->sized_w && h == t->sized_h) return changed;
-    // The third draw in a row at one size decodes the picture again at that size; sizes that keep
-    // changing (an animation) are scaled while drawing.
-    if (w == t->asked_w && h == t->asked_h) ++t->asked_times;
-    else t->asked_w = w, t->asked_h = h, t->asked_times = 1;
-    if (t->asked_times != 3) return changed;
-    SDL_Texture* tex = sized_texture(sprite, dst, w, h);
-    if (!tex) return changed;
-    if (t->sized) {
-        SDL_DestroyTexture(t->sized);
-        std::size_t old = static_cast<std::size_t>(t->sized_w) * t->sized_h * 4;
-        *bytes_in_use_ -= old;
-        t->bytes -= old;
+    return settle_sized(*t, sprite, dst, w, h) || changed;
+}
+
+// The third draw in a row at one size decodes the picture again at that size; sizes that keep
+// changing (an animation) are scaled while drawing.
+bool Renderer::settle_sized(Texture& t, const rt::Sprite& sprite, rt::Rect dst, int w, int h) {
+    if (w == t.asked_w && h == t.asked_h) ++t.asked_times;
+    else t.asked_w = w, t.asked_h = h, t.asked_times = 1, t.sized_coming = {};
+    auto* data = static_cast<const media::SpriteData*>(sprite.pixels.get());
+    const bool from_file = !data || data->from_file;
+    if (t.sized_coming.valid()) {
+        if (t.sized_coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        media::SpriteImagePtr img;
+        try {
+            img = t.sized_coming.get();
+        } catch (const std::exception&) {  // the decoding threads went away first
+        }
+        t.sized_coming = {};
+        if (!img || img->pixels.width != w || img->pixels.height != h) return false;
+        SDL_Texture* tex = upload(img->pixels, sprite.path);
+        if (tex) take_sized(t, tex, w, h);
+        return tex != nullptr;
     }
-    t->bytes += static_cast<std::size_t>(w) * h * 4;
-    t->sized = tex;
-    t->sized_w = w;
-    t->sized_h = h;
+    if (t.asked_times != 3) return false;
+    if (later_ && from_file && w <= 4096 && h <= 4096) {
+        t.sized_coming = later_(sprite, {scale_, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))});
+        return false;
+    }
+    SDL_Texture* tex = sized_texture(sprite, dst, w, h);
+    if (!tex) return false;
+    take_sized(t, tex, w, h);
     return true;
+}
+
+void Renderer::take_sized(Texture& t, SDL_Texture* tex, int w, int h) {
+    if (t.sized) {
+        SDL_DestroyTexture(t.sized);
+        std::size_t old = static_cast<std::size_t>(t.sized_w) * t.sized_h * 4;
+        *bytes_in_use_ -= old;
+        t.bytes -= old;
+    }
+    t.bytes += static_cast<std::size_t>(w) * h * 4;
+    t.sized = tex;
+    t.sized_w = w;
+    t.sized_h = h;
 }
 
 void Renderer::blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint) {

@@ -27,9 +27,12 @@ void set_scale_mode(SDL_Texture* tex, SDL_ScaleMode mode);
 
 class Renderer : public media::Graphics {
 public:
-    // `refetch` decodes a sprite's file anew, now, at the size asked for.
+    // `refetch` decodes a sprite's file anew, now, at the size asked for; `later` the same on the
+    // decoding threads. With `later` (in a window, where no frame waits for a decode), a picture of
+    // the size a sprite is drawn at comes from there, the sprite scaled while drawn until it is done.
     using Refetch = std::function<media::SpriteImagePtr(const rt::Sprite&, media::DecodeSize)>;
-    Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch);
+    using RefetchLater = std::function<std::shared_future<media::SpriteImagePtr>(const rt::Sprite&, media::DecodeSize)>;
+    Renderer(SDL_Renderer* r, Fonts& fonts, Refetch refetch, RefetchLater later = {});
     ~Renderer() override;
 
     void begin_frame(bool drawing, int screen_height, std::uint64_t frame);
@@ -72,9 +75,16 @@ public:
     void replay_immediate();
     // The recorded calls become the last frame's.
     void end_frame();
+    // After end_frame: the last frame's calls painted again inside `region` (screen pixels, y up),
+    // the immediate pass's too, over whatever lies there (the platform's views drawn over the
+    // window). Returns the region painted: grown to hold whole every picture scaled while drawn
+    // that it meets, inside the canvas.
+    rt::Rect paint_last_again(rt::Rect region, rt::Rect canvas, rt::Color under);
     // Records what the platform's views (adverts) draw over the window: true when it differs from
     // what they drew at the last call.
     bool views_changed(const rt::Engine& engine);
+    // Where they drew at that call (screen pixels, y up; empty: nowhere).
+    rt::Rect views_bounds();
     // The same, and whether every sprite the scene draws can be drawn now, without waiting for a
     // decode. The textures of the sprites decoded are made meanwhile, for up to `budget`.
     bool sprites_ready(const rt::Engine& engine, std::chrono::steady_clock::duration budget);
@@ -136,10 +146,10 @@ private:
     enum class Pass { All, Settle, Blit };   // draw, only make textures, only copy them
     enum class Phase { Scene, Immediate };
     void replay(const std::vector<Op>& ops);
-    void paint_all(rt::Rect canvas, rt::Color under);
+    void paint_all(const std::vector<Op>& ops, rt::Rect canvas, rt::Color under);
     std::optional<rt::Rect> changed_region();  // nullopt: redraw everything
     std::optional<rt::Rect> bounds(const Op& op);  // nullopt: it draws nothing
-    rt::Rect whole_scaled_copies(rt::Rect region);
+    rt::Rect whole_scaled_copies(const std::vector<Op>& ops, rt::Rect region);
     bool drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const;
     bool settle_sprite(const rt::Sprite& sprite, rt::Rect dst);  // true: its picture changed
     void blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint);
@@ -156,6 +166,8 @@ private:
     media::SpriteImagePtr picture_again(const rt::Sprite& sprite, media::DecodeSize size);
     void take_picture(Texture& t, const media::SpriteImagePtr& img, const rt::Sprite& sprite);  // replaces its texture
     SDL_Texture* sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h);
+    bool settle_sized(Texture& t, const rt::Sprite& sprite, rt::Rect dst, int w, int h);  // true: a sized texture came
+    void take_sized(Texture& t, SDL_Texture* tex, int w, int h);
     void settle_canvas_for(const SDL_FRect* opaque_cover);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
     void apply_clip();
@@ -164,6 +176,7 @@ private:
     SDL_Renderer* r_;
     Fonts& fonts_;
     Refetch refetch_;
+    RefetchLater later_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // textures of this renderer know when it is gone
     float scale_ = 1;
     int generation_ = 0;

@@ -1,7 +1,9 @@
 // A frame whose art is still being decoded is held back rather than waited for: the window keeps the
 // last frame, the steps meanwhile run nothing of the game (its clock and its frame steps stand), and
 // the held frame is then drawn exactly as it would have been at once. With no decoding threads (a
-// browser page) the decodes happen between frames, in slices.
+// browser page) the decodes happen between frames, in slices. An advert's picture is waited for the
+// same way, and a picture decoded again at the size a sprite is drawn at comes from the decoding
+// threads, the sprite scaled while drawn until then.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Picture.h"
+#include "platform/media/Visual.h"
 #include "platform/ui/Image.h"
 #include "support/HeadlessGame.h"
 
@@ -98,6 +101,87 @@ TEST_P(HoldForArt, ASceneLoadGoesOnUnderTheLastFrameAndThenDrawsAsIfAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Decoding, HoldForArt,
                          testing::Values(Case{0, "BetweenFramesWithoutThreads"}, Case{media::WorkQueue::kOnePerCore, "OnThreads"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The title's logo, drawn at its own size and then smaller (as a panel's plate is drawn at another
+// size for another panel).
+void logo(rt::Scene& s) {
+    plain(s);
+    rt::Object& logo = s.roots().front()->add_child("Logo");
+    logo.rect.size = {900, 420};
+    logo.add<ui::Image>(s.engine().resources().sprite("Sprites/UI/Logo"));
+}
+
+TEST_P(HoldForArt, APictureOfTheDrawnSizeComesFromTheDecodersAndThenDrawsAsIfAtOnce) {
+    auto redrawn = [](HeadlessGame& game, int n) {
+        for (int i = 0; i < n; ++i) {
+            game.backend().force_redraw();
+            game.frames(1);
+        }
+    };
+    auto shown = [](HeadlessGame& game) { return game.find("Canvas/Logo"); };
+    auto sizes = [&](HeadlessGame& game) { return game.backend().texture_sizes(*shown(game)->get<ui::Image>()->sprite()).size(); };
+    auto settled = [&](HeadlessGame& game) {
+        for (int steps = 0; (game.engine().holding() || game.backend().decoding()) && steps < 2000; ++steps) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            game.frames(1);
+        }
+    };
+    std::optional<media::Picture> at_once;
+    {
+        HeadlessGame game({{"Logo", logo}}, {.width = 540, .height = 960});
+        redrawn(game, 2);
+        shown(game)->rect.size = {450, 210};
+        redrawn(game, 3);
+        ASSERT_EQ(sizes(game), 2u) << "its third draw at the new size made a picture of that size";
+        at_once = game.screen();
+    }
+    HeadlessGame game({{"Logo", logo}}, {.width = 540, .height = 960, .hold_for_art = true, .decode_threads = GetParam().decode_threads});
+    settled(game);
+    redrawn(game, 2);
+    shown(game)->rect.size = {450, 210};
+    redrawn(game, 3);
+    ASSERT_FALSE(game.engine().holding());
+    EXPECT_EQ(sizes(game), 1u) << "the third draw only asked for it: still scaled while drawn";
+    int steps = 0;
+    for (; sizes(game) < 2 && steps < 2000; ++steps) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        redrawn(game, 1);
+    }
+    ASSERT_EQ(sizes(game), 2u) << "it came within " << steps << " steps";
+    EXPECT_EQ(game.screen().rgb, at_once->rgb) << "then drawn as it would have been at once";
+}
+
+// An advert over a plain screen, hidden until it is shown.
+void with_advert(rt::Scene& s) {
+    plain(s);
+    rt::Object& views = s.add_root("AdViews");
+    views.rect.stretch();
+    views.add<media::PlatformView>();
+    rt::Object& advert = views.add_child("Interstitial");
+    advert.rect.size = {1080, 1920};
+    advert.add<ui::Image>(s.engine().resources().sprite("Sprites/Ads/TestInterstitial"));
+    advert.hide();
+    views.keep_over_loads();
+}
+
+TEST_P(HoldForArt, AnAdvertShowsOnceItsPictureIsDecoded) {
+    HeadlessGame game({{"Advert", with_advert}}, {.width = 540, .height = 960, .hold_for_art = true, .decode_threads = GetParam().decode_threads});
+    game.frames(1);  // drawn: hidden art is not decoded ahead yet
+    ASSERT_FALSE(game.engine().holding());
+    const media::Picture before = media::read_display(game.engine());
+    game.find("AdViews")->child("Interstitial")->show();
+    game.frames(1);
+    ASSERT_TRUE(game.engine().holding()) << "its picture is not decoded yet: the frame waits";
+    EXPECT_EQ(media::read_display(game.engine()).rgb, before.rgb) << "the window keeps the last frame";
+    int held = 0;
+    while (game.engine().holding() && held < 2000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        game.frames(1);
+        ++held;
+    }
+    ASSERT_FALSE(game.engine().holding()) << "decoded within " << held << " steps";
+    EXPECT_NE(media::read_display(game.engine()).rgb, before.rgb) << "the advert shows";
+}
 
 TEST(HoldForArtOff, WithoutThreadsAFrameStillDrawsInItsOwnStep) {
     HeadlessGame game(kScenes, {.width = 540, .height = 960, .decode_threads = 0});

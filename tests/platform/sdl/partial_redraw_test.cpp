@@ -150,6 +150,9 @@ TEST(PartialPresent, TheWindowShowsTheFrameAndTheAdvertAfterEveryPresent) {
     auto window_is_display = [&](const char* when) {
         std::vector<std::uint8_t> shown, display;
         int w = 0, h = 0;
+        // A picture of the game's screen, without the advert, taken meanwhile leaves the window as it was.
+        const bool advert = media::platform_views_shown(game.engine());
+        EXPECT_EQ(game.screen().rgb != media::read_display(game.engine()).rgb, advert) << when;
         ASSERT_TRUE(game.backend().read_window_rgb(shown, w, h));
         ASSERT_TRUE(game.backend().read_display_rgb(display, w, h));
         EXPECT_EQ(shown, display) << when;
