@@ -10,6 +10,7 @@
 #include "app/Script.h"
 #include "platform/adsdk/SimulatedNetwork.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Clock.h"
@@ -21,6 +22,22 @@
 #include "platform/store/Prefs.h"
 
 namespace app {
+namespace {
+// A running game: what start-up made, in the order it was made.
+struct Session : std::enable_shared_from_this<Session> {
+    Script script;
+    bool scripted = false;
+    std::unique_ptr<rt::Prefs> prefs;
+    std::unique_ptr<adsdk::SimulatedNetwork> network;  // the desktop's advertising SDK; outlives the engine
+    std::unique_ptr<rt::Engine> engine;
+    std::unique_ptr<sdl::Backend> backend;
+
+    // Opens the window and runs the frames; the exit code (in the browser, 0 while frames go on).
+    int start(const Options& o, const std::filesystem::path& resources, std::vector<rt::SceneDef> build_list);
+    // Closes everything in order; returns `code`.
+    int finish(int code);
+};
+}  // namespace
 
 std::filesystem::path executable_dir() {
     std::error_code ec;
@@ -78,53 +95,57 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
     if (!o.gallery_permission.empty()) device::set_gallery_permission_mode(o.gallery_permission);
     if (o.seed) rt::seed_random(*o.seed);
 
-    int code = 0;
-    {
-        rt::Prefs prefs(rt::data_dir() / "prefs.json");
-        rt::Prefs::install(&prefs);
-        // The desktop's advertising SDK is the simulated network (none without adverts). It outlives
-        // the engine, so the adverts destroyed when the game quits are still logged.
-        std::unique_ptr<adsdk::SimulatedNetwork> network;
-        {
-            rt::EngineOptions eo;
-            eo.resources = resources;
-            eo.fixed_step = o.headless;
-            rt::Engine engine(eo);
-            engine.add_tick_hook([&prefs](double now) { prefs.tick(now); });
-            engine.add_shutdown_hook([&prefs] { prefs.save(); });
-            std::unique_ptr<sdl::Backend> backend;
-            try {
-                backend = std::make_unique<sdl::Backend>(engine, sdl::BackendOptions{o.headless, o.width, o.height, device::product_name()});
-            } catch (const std::exception& e) {
-                rt::log(std::string("app: ") + e.what());
-                code = 1;
-            }
-            if (backend && o.ads) {
-                adsdk::NetworkOptions no;
-                no.fill = *adsdk::parse_fill(o.ad_network);
-                no.request_log = o.ad_log;
-                network = std::make_unique<adsdk::SimulatedNetwork>(engine, no);
-                adsdk::install(network.get());
-            }
-            if (backend) {
-                if (!o.script.empty())
-                    backend->set_input_source([&script](rt::Engine& e, ui::InputFeed& f) { script.poll(e, f); });
-                engine.set_build_list(std::move(build_list));
-                engine.set_target_fps(24);
-                if (engine.scene_count_in_build() == 0) {
-                    rt::log("app: the build has no scenes");
-                    code = 1;
-                } else {
-                    engine.load_scene_now(0);
-                    engine.run();
-                    if (!o.script.empty()) code = script.exit_code();
-                }
-                backend.reset();
-            }
-        }
-        adsdk::install(nullptr);
-        rt::Prefs::install(nullptr);
+    // Everything the running game holds lives on the heap: in the browser this function returns while
+    // the frames go on, and the session ends after the last of them.
+    auto session = std::make_shared<Session>();
+    session->script = std::move(script);
+    session->scripted = !o.script.empty();
+    return session->start(o, resources, std::move(build_list));
+}
+
+int Session::start(const Options& o, const std::filesystem::path& resources, std::vector<rt::SceneDef> build_list) {
+    prefs = std::make_unique<rt::Prefs>(rt::data_dir() / "prefs.json");
+    rt::Prefs::install(prefs.get());
+    rt::EngineOptions eo;
+    eo.resources = resources;
+    eo.fixed_step = o.headless;
+    engine = std::make_unique<rt::Engine>(eo);
+    engine->add_tick_hook([p = prefs.get()](double now) { p->tick(now); });
+    engine->add_shutdown_hook([p = prefs.get()] { p->save(); });
+    try {
+        backend = std::make_unique<sdl::Backend>(*engine, sdl::BackendOptions{o.headless, o.width, o.height, device::product_name()});
+    } catch (const std::exception& e) {
+        rt::log(std::string("app: ") + e.what());
+        return finish(1);
     }
+    if (o.ads) {
+        adsdk::NetworkOptions no;
+        no.fill = *adsdk::parse_fill(o.ad_network);
+        no.request_log = o.ad_log;
+        network = std::make_unique<adsdk::SimulatedNetwork>(*engine, no);
+        adsdk::install(network.get());
+    }
+    if (scripted) backend->set_input_source([this](rt::Engine& e, ui::InputFeed& f) { script.poll(e, f); });
+    engine->set_build_list(std::move(build_list));
+    engine->set_target_fps(24);
+    if (engine->scene_count_in_build() == 0) {
+        rt::log("app: the build has no scenes");
+        return finish(1);
+    }
+    engine->load_scene_now(0);
+    // The frames hold the session until the last of them.
+    return rt::run_frames(*engine, [self = shared_from_this()] { return self->finish(self->scripted ? self->script.exit_code() : 0); });
+}
+
+int Session::finish(int code) {
+    // In the order the desktop always closed: the window first, then the engine (its shutdown saves the
+    // preferences), the advertising network that logged the adverts' ends, the preference store.
+    backend.reset();
+    engine.reset();
+    adsdk::install(nullptr);
+    network.reset();
+    rt::Prefs::install(nullptr);
+    prefs.reset();
     rt::log("~~~ " + device::product_name() + " ends ~~~");
     rt::close_log_file();
     return code;

@@ -6,6 +6,9 @@ namespace media {
 
 WorkQueue::WorkQueue(int threads, std::function<void()> at_thread_exit) : at_exit_(std::move(at_thread_exit)) {
     if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+#ifdef DM_NO_THREADS
+    threads = 0;  // a build without threads (the browser's): the work runs on whoever asks, by run_one
+#endif
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { run(); });
 }
 

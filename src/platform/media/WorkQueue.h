@@ -14,7 +14,7 @@ namespace media {
 
 class WorkQueue {
 public:
-    // threads 0: one per core, at most 8. `at_thread_exit` runs on each thread as it ends (a library's
+    // threads 0: one per core, at most 8 (none in a build without threads, DM_NO_THREADS). `at_thread_exit` runs on each thread as it ends (a library's
     // per-thread cleanup).
     explicit WorkQueue(int threads = 0, std::function<void()> at_thread_exit = {});
     ~WorkQueue();                         // work not yet started is dropped (its futures report broken promises)

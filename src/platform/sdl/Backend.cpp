@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <malloc.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
@@ -64,7 +68,28 @@ void* sdl_realloc(void* p, std::size_t n) {
     return q;
 }
 void sdl_free(void* p) { media::picture_free(p); }
+
+// Large decode buffers are mapped apart and go back to the system when freed, rather than staying in
+// the allocator's free lists after a scene's sprites are uploaded. (A browser's memory never shrinks.)
+void map_large_blocks_apart() {
+#ifndef __EMSCRIPTEN__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+void give_back_free_memory() {
+#ifndef __EMSCRIPTEN__
+    malloc_trim(0);
+#endif
+}
+
+// The browser's own back (the phone's gesture or button), which the page passes on: the back key.
+bool g_page_back = false;
+bool take_page_back() { return std::exchange(g_page_back, false); }
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void dm_page_back() { g_page_back = true; }
+#endif
 
 struct Backend::Impl {
     rt::Engine& engine;
@@ -135,7 +160,9 @@ struct Backend::Impl {
 Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_unique<Impl>(engine, std::move(options))) {
     Impl& m = *impl_;
     if (m.options.headless) {
+#ifndef __EMSCRIPTEN__  // the page has only its canvas: headless there is the software renderer drawing into it
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#endif
         // The software renderer writes straight into the window's pixels; no GL in between.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
@@ -147,9 +174,7 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     std::call_once(routed, [] { SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
-    // Large decode buffers are mapped apart and go back to the system when freed, rather than staying
-    // in the allocator's free lists after a scene's sprites are uploaded.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    map_large_blocks_apart();
     if (TTF_Init() != 0) rt::log(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -261,6 +286,9 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) m.update_size();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) m.need_present = true;
+            // Out of sight (a hidden page, a minimised window) the sound waits; it comes back with the window.
+            if (m.mixer && (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)) m.mixer->pause_all(true);
+            if (m.mixer && (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)) m.mixer->pause_all(false);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -293,6 +321,7 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
             break;
         }
     }
+    if (take_page_back()) in.back_down = true;
     if (m.source) m.source(engine, m.feed);
     m.feed.apply(in);
 }
@@ -345,12 +374,15 @@ void Backend::present(rt::Engine& engine) {
         m.frames_since_start_unwanted = 0;
         m.decoder.start_unwanted();
     }
+    // Without decoding threads (the browser) the art waiting to be decoded is decoded here, a slice
+    // of each frame's time after the frame, so that no frame waits for a whole scene's art.
+    if (m.decoder.threads() == 0) m.decoder.decode_for(0.25 / m.engine.target_fps());
     if (drew) m.painter->let_go_of_unseen();
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
         m.trim_pending = false;
         media::release_spare_pictures();
-        malloc_trim(0);
+        give_back_free_memory();
     }
 }
 

@@ -26,8 +26,27 @@ struct MixerLibrary {
     int (*HaltChannel)(int) = nullptr;
     int (*Volume)(int, int) = nullptr;
     int (*Playing)(int) = nullptr;
+    void (*Pause)(int) = nullptr;
+    void (*Resume)(int) = nullptr;
 
     bool load() {
+#ifdef __EMSCRIPTEN__
+        // The browser loads no libraries at run time: the web build links SDL_mixer in.
+        handle = this;
+        OpenAudio = Mix_OpenAudio;
+        CloseAudio = Mix_CloseAudio;
+        AllocateChannels = Mix_AllocateChannels;
+        QuerySpec = Mix_QuerySpec;
+        LoadWAV_RW = Mix_LoadWAV_RW;
+        FreeChunk = Mix_FreeChunk;
+        PlayChannelTimed = Mix_PlayChannelTimed;
+        HaltChannel = Mix_HaltChannel;
+        Volume = Mix_Volume;
+        Playing = Mix_Playing;
+        Pause = Mix_Pause;
+        Resume = Mix_Resume;
+        return true;
+#endif
         for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
             if ((handle = SDL_LoadObject(name))) break;
         if (!handle) return false;
@@ -39,7 +58,7 @@ struct MixerLibrary {
                get(AllocateChannels, "Mix_AllocateChannels") && get(QuerySpec, "Mix_QuerySpec") &&
                get(LoadWAV_RW, "Mix_LoadWAV_RW") && get(FreeChunk, "Mix_FreeChunk") &&
                get(PlayChannelTimed, "Mix_PlayChannelTimed") && get(HaltChannel, "Mix_HaltChannel") &&
-               get(Volume, "Mix_Volume") && get(Playing, "Mix_Playing");
+               get(Volume, "Mix_Volume") && get(Playing, "Mix_Playing") && get(Pause, "Mix_Pause") && get(Resume, "Mix_Resume");
     }
 };
 MixerLibrary mix;
@@ -123,6 +142,13 @@ void Mixer::stop(int voice) {
     if (ch < 0) return;
     mix.HaltChannel(ch);
     channel_voice_[ch] = 0;
+}
+
+void Mixer::pause_all(bool paused) {
+    if (!open_ || paused == paused_) return;
+    paused_ = paused;
+    if (paused) mix.Pause(-1);
+    else mix.Resume(-1);
 }
 
 bool Mixer::playing(int voice) const {

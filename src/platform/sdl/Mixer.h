@@ -27,11 +27,14 @@ public:
     void set_volume(int voice, float volume) override;
     void stop(int voice) override;
     bool playing(int voice) const override;
+    // Holds every voice where it is (the window is out of sight), or lets them go on.
+    void pause_all(bool paused);
 
 private:
     int channel_of(int voice) const;  // -1 when the voice has ended or its channel was reused
 
     bool open_ = false;
+    bool paused_ = false;
     struct Clip {
         Mix_Chunk* chunk = nullptr;
         double seconds = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/PngDecoder.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace sdl {
 
@@ -44,6 +45,14 @@ bool PngDecoder::any_unwanted() const {
         auto data = w.lock();
         return data && data->start;
     });
+}
+
+bool PngDecoder::decode_for(double seconds) {
+    using clock = std::chrono::steady_clock;
+    const auto until = clock::now() + std::chrono::duration<double>(seconds);
+    while (queue_ && queue_->run_one())
+        if (clock::now() >= until) return true;
+    return false;
 }
 
 void PngDecoder::start_unwanted() {

@@ -35,10 +35,14 @@ public:
     // Starts decoding, off the main thread, every sprite loaded so far that no frame wanted yet, so
     // that art shown later (the curtain) is ready before it is needed. Main thread, after a frame.
     void start_unwanted();
+    int threads() const { return queue_ ? queue_->threads() : 0; }
     // Nothing waits to be decoded or is being decoded.
     bool idle() const { return !queue_ || queue_->idle(); }
     // Sprites loaded whose decode has not started.
     bool any_unwanted() const;
+    // Decodes waiting sprites on this thread until `seconds` have passed; for a build without
+    // decoding threads, between frames. False once none waits.
+    bool decode_for(double seconds);
 
     // Decodes a file now, on this thread; nullptr (logged) when it cannot be read.
     static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
