@@ -13,7 +13,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-recipe_hash=$(sha256sum "$0" | cut -c1-12)
+recipe_hash=$(cat "$0" "$here"/web-libs/*.patch | sha256sum | cut -c1-12)
 cache_root=${DM_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/doll-makeover/web-libs}
 packages=(libsdl2 libsdl2-ttf libsdl2-mixer freetype harfbuzz zlib libpng1.6)
 jobs=${DM_JOBS:-$(nproc)}
@@ -101,7 +101,9 @@ say "building the web libraries into $prefix ($versions)"
   say "apt-get source failed (above)"
   exit 1
 }
-srcdir() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1*" | head -1; }
+srcdir() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1*" | sort | sed -n 1p; }
+# Our few changes to the sources (scripts/web-libs/), each saying why.
+patch -s -d "$(srcdir libsdl2-2)" -p1 <"$here/web-libs/sdl-blend-as-desktop.patch"
 
 export NODE_PATH=/usr/share/nodejs   # emscripten's optimiser needs Debian's acorn
 cflags="-O2"
@@ -133,6 +135,9 @@ z=$(srcdir zlib)
 ) >"$work/zlib.log" 2>&1 || { cat "$work/zlib.log" >&2; say "building zlib failed"; exit 1; }
 zlib_opts=(-DZLIB_LIBRARY="$out/lib/libz.a" -DZLIB_INCLUDE_DIR="$out/include")
 
+# SDL needs none of the others: it builds beside the chain zlib, libpng, freetype, harfbuzz.
+cmake_build sdl2 "$(srcdir libsdl2-2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF &
+sdl_build=$!
 cmake_build libpng "$(srcdir libpng1.6)" "${zlib_opts[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON
 cmake_build freetype "$(srcdir freetype)" "${zlib_opts[@]}" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -140,7 +145,7 @@ cmake_build freetype "$(srcdir freetype)" "${zlib_opts[@]}" -DFT_REQUIRE_ZLIB=ON
 cmake_build harfbuzz "$(srcdir harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF \
   -DHB_HAVE_ICU=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF \
   -DFREETYPE_LIBRARY="$out/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$out/include/freetype2"
-cmake_build sdl2 "$(srcdir libsdl2-2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
+wait "$sdl_build" || exit 1
 cmake_build sdl2-ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF \
   -DSDL2TTF_INSTALL=ON -DSDL2_DIR="$out/lib/cmake/SDL2" \
   -DFREETYPE_LIBRARY="$out/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$out/include/freetype2" \

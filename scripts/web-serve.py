@@ -2,7 +2,7 @@
 """Serves the web build's static folder on 127.0.0.1 as any static host would, with no special
 headers; a file's .gz copy, where one lies beside it, goes to a browser that accepts gzip.
 
-    web-serve.py [--port 8080] [--root build/web]
+    web-serve.py [--port 8080] [--root build/web] [--also /scripts/=DIR]
 
 It prints the address once it listens (`--port 0` picks a free port).
 """
@@ -14,6 +14,16 @@ TYPES = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.webmanifest': 
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    also = {}  # address prefix -> folder served there besides the site (tests' scripts)
+
+    def translate_path(self, path):
+        for prefix, folder in self.also.items():
+            if path.startswith(prefix):
+                rest = path[len(prefix):].split('?', 1)[0].split('#', 1)[0]
+                name = os.path.basename(rest)
+                return os.path.join(folder, name) if name else folder
+        return super().translate_path(path)
+
     def log_message(self, *args):  # quiet: the game's own log is what matters
         pass
 
@@ -41,7 +51,11 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--port', type=int, default=8080)
     ap.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', 'build', 'web'))
+    ap.add_argument('--also', action='append', default=[], help='PREFIX=DIR: the files of DIR (no subfolders) at PREFIX')
     a = ap.parse_args()
+    for spec in a.also:
+        prefix, folder = spec.split('=', 1)
+        Handler.also[prefix] = os.path.abspath(folder)
     root = os.path.abspath(a.root)
     if not os.path.isfile(os.path.join(root, 'index.html')):
         sys.exit(f'web-serve: no web build in {root}')

@@ -30,6 +30,17 @@ def png_head(data):
     return data[:at]
 
 
+def wav_head(data):
+    """The RIFF header and every chunk header up to and with the data chunk's."""
+    at = 12
+    while at + 8 <= len(data):
+        kind, length = data[at:at + 4], struct.unpack('<I', data[at + 4:at + 8])[0]
+        if kind == b'data':
+            return data[:at + 8]
+        at += 8 + length + (length & 1)
+    return data[:at]
+
+
 def record_opens(game, art, tour, size, work):
     """The art files the native game opens while it plays the tour at this window size, in order of
     first opening, and how many of them it opened before its first screenshot."""
@@ -105,8 +116,9 @@ def main():
                 continue
             data = open(src, 'rb').read()
             entry = {'size': len(data), 'hash': hashlib.sha256(data).hexdigest()[:16]}
-            if n.endswith('.png'):
-                entry['head'] = base64.b64encode(png_head(data)).decode()
+            if n.endswith('.png') or n.endswith('.wav'):
+                head = png_head(data) if n.endswith('.png') else wav_head(data)
+                entry['head'] = base64.b64encode(head).decode()
                 entry['tail'] = base64.b64encode(data[-16:]).decode()
             files[rel] = entry
             dst = os.path.join(art_out, rel)
@@ -123,7 +135,12 @@ def main():
         # which the index holds. After the tour's files, the rest of the art of that size.
         opened = set(order)
         keep = [p for p in order if 'Half/' + p not in opened]
-        first = len([p for p in order[:start] if 'Half/' + p not in opened])
+        first = [p for p in order[:start] if 'Half/' + p not in opened]
+        # Sound waits for the player's first touch anyway, and the game takes it when it comes.
+        sounds = [p for p in first if p.endswith('.wav')]
+        first = [p for p in first if not p.endswith('.wav')]
+        keep = first + sounds + [p for p in keep if p not in set(first) and p not in set(sounds)]
+        first = len(first)
         taken = set(keep)
         def of_size(p):
             return p.startswith('Half/') or not p.endswith('.png') or 'Half/' + p not in files if halves else not p.startswith('Half/')

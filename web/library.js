@@ -22,6 +22,12 @@ mergeInto(LibraryManager.library, {
     if (Module.page && Module.page.persist) Module.page.persist();
   },
 
+  // Whether a file of the art is here to be read whole: 1 here (or no file of the art), 0 on its way
+  // (asked for now), -1 when it cannot arrive.
+  dm_page_art_ready: function (file) {
+    return Module.art.ready(UTF8ToString(file));
+  },
+
   // An address, in a new tab that gets no hold on this one.
   dm_page_open: function (url) {
     window.open(UTF8ToString(url), '_blank', 'noopener');

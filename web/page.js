@@ -33,6 +33,7 @@
     wanted: null,       // paths in the order the game wants them
     cache: null,
     failed: new Set(),
+    coming: new Set(),  // asked for by the game's sound
     offline: false,
     head: function (path) {
       var e = art.index.files[path];
@@ -54,6 +55,24 @@
       var tailStart = e.size - e.tailBytes.length;
       if (start >= tailStart) return e.tailBytes.subarray(start - tailStart, end - tailStart);
       return null;
+    },
+    // For the game's sound: 1 when the file is here (or is no file of the art), 0 when it is on its
+    // way (asked for now, first in line), -1 when it cannot arrive.
+    ready: function (file) {
+      if (file.indexOf('/resources/') !== 0) return 1;
+      var path = file.slice('/resources/'.length);
+      if (!art.index.files[path] || art.files.has(path)) return 1;
+      if (art.failed.has(path)) return -1;
+      if (!art.coming.has(path)) {
+        art.coming.add(path);
+        fetchArt(path).then(function (ok) {
+          if (!ok) {
+            logLine('web: art/' + path + ' did not arrive (no connection)');
+            art.failed.add(path);
+          }
+        });
+      }
+      return 0;
     },
     // A file the game reads before it arrived: fetched at once, synchronously (the service worker or
     // the network answers). False, logged once, when it cannot arrive.
@@ -198,13 +217,16 @@
 
   // --- the saves in IndexedDB
   var syncing = false, syncAgain = false;
+  // document.body.dataset.kept says "yes" once every change so far is in IndexedDB.
   function syncSaves() {
+    document.body.dataset.kept = 'no';
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     Module.FS.syncfs(false, function (err) {
       syncing = false;
       if (err) logLine('web: the saves could not be kept in IndexedDB (' + err + ')');
       if (syncAgain) { syncAgain = false; syncSaves(); }
+      else if (!err) document.body.dataset.kept = 'yes';
     });
   }
   function mountSaves() {
@@ -245,7 +267,8 @@
   // --- after the first frame: the rest of the art, in the order the game wants it
   function backgroundFetch() {
     var rest = art.wanted.filter(function (p) { return !art.files.has(p); });
-    fetchAll(rest, null);
+    // document.body.dataset.art says "all" once every file of the art this screen uses is here.
+    fetchAll(rest, null).then(function () { document.body.dataset.art = 'all'; });
   }
 
   function start() {

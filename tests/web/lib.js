@@ -1,6 +1,6 @@
 // What the browser suite and the bench share: the site served as a static host would serve it, and
 // Debian's Chromium driven through puppeteer-core (no browser is downloaded).
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -12,8 +12,12 @@ export const site = process.env.DM_WEB_SITE || path.join(root, 'build/web');
 export const chromium = process.env.DM_CHROMIUM || '/usr/bin/chromium';
 
 // Serves the site (scripts/web-serve.py, the command ./run.sh --web uses) on a free port of 127.0.0.1.
+// The project's scripts/ (the tour) and the suite's own scripts are served at /scripts/ and
+// /test-scripts/ beside it.
 export async function serve(dir = site) {
-  const child = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--port', '0', '--root', dir],
+  const child = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--port', '0', '--root', dir,
+                                  '--also', '/scripts/=' + path.join(root, 'scripts'),
+                                  '--also', '/test-scripts/=' + path.join(root, 'tests/web/scripts')],
                       { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let text = '';
@@ -75,5 +79,38 @@ export async function downloaded(dir, names, timeout = 30000) {
     if (names.every((n) => have.includes(n))) return names.map((n) => path.join(dir, n));
     if (Date.now() > until) throw new Error('not downloaded: ' + names.filter((n) => !have.includes(n)).join(', '));
     await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// The native game as built beside the web build, played headless with the same options, in a folder
+// of its own; returns that folder (its screenshots under it as the script names them).
+export function playNative(script, { size = '540x960', seed = 7, clock = '2024-05-10 12:00:00', extra = [] } = {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dm-native-'));
+  const game = process.env.DM_NATIVE_GAME || path.join(root, 'build/release/doll-makeover');
+  const r = spawnSync(game, ['--headless', '--size', size, '--data-dir', path.join(dir, 'data'), '--pictures-dir',
+                             path.join(dir, 'pictures'), '--clock', clock, '--seed', String(seed), '--script', script, ...extra],
+                      { cwd: dir, env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
+  if (r.status !== 0) throw new Error('the native game ended with ' + r.status + ': ' + r.stderr.slice(-2000));
+  return dir;
+}
+
+// The page's address for a script of scripts/ played as --script plays it.
+// `script` is under scripts/ (the tour) or, with a folder, under the suite's own: "test-scripts/age.txt".
+export function scriptUrl(base, script, { size = '540x960', seed = 7, clock = '2024-05-10 12:00:00', more = '' } = {}) {
+  const where = script.includes('/') ? script : 'scripts/' + script;
+  return `${base}index.html?script=${where}&seed=${seed}&clock=${encodeURIComponent(clock)}&size=${size}${more}`;
+}
+
+// Waits until the page kept its saves in IndexedDB (every write so far handed over and stored).
+export async function savesKept(page, timeout = 30000) {
+  await page.waitForFunction(() => document.body.dataset.kept === 'yes', { timeout, polling: 100 });
+}
+
+// Waits for a console line that contains `text`.
+export async function logged(logs, text, timeout = 120000) {
+  const until = Date.now() + timeout;
+  while (!logs.some((l) => l.includes(text))) {
+    if (Date.now() > until) throw new Error('never logged: ' + text);
+    await new Promise((r) => setTimeout(r, 50));
   }
 }

@@ -119,13 +119,18 @@ void Resources::preload(const std::vector<std::string>& paths, int threads) {
     if (threads <= 0) threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     threads = std::min<int>(threads, static_cast<int>(todo.size()));
     std::vector<SpritePtr> out(todo.size());
+    auto share = [&](int t) {
+        for (std::size_t i = t; i < todo.size(); i += threads)
+            if (auto f = file(todo[i], ".png")) out[i] = decode(*f, todo[i]);
+    };
+#ifdef DM_NO_THREADS
+    threads = 1;  // a build without threads does it all here
+    share(0);
+#else
     std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back([&, t] {
-            for (std::size_t i = t; i < todo.size(); i += threads)
-                if (auto f = file(todo[i], ".png")) out[i] = decode(*f, todo[i]);
-        });
+    for (int t = 0; t < threads; ++t) pool.emplace_back(share, t);
     for (auto& th : pool) th.join();
+#endif
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < todo.size(); ++i) cache_.emplace(todo[i], out[i]);
 }

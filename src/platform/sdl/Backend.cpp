@@ -377,6 +377,7 @@ void Backend::present(rt::Engine& engine) {
     // Without decoding threads (the browser) the art waiting to be decoded is decoded here, a slice
     // of each frame's time after the frame, so that no frame waits for a whole scene's art.
     if (m.decoder.threads() == 0) m.decoder.decode_for(0.25 / m.engine.target_fps());
+    if (m.mixer) m.mixer->poll();
     if (drew) m.painter->let_go_of_unseen();
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
