@@ -10,6 +10,10 @@ mergeInto(LibraryManager.library, {
   dm_page_first_frame: function () {
     Module.page.firstFrame();
   },
+  // The scene now playing, as document.body.dataset.scene.
+  dm_page_scene: function (name) {
+    document.body.dataset.scene = UTF8ToString(name);
+  },
   dm_page_finished: function (code) {
     Module.page.finished(code);
   },

@@ -49,11 +49,14 @@ export function readPng(file) {
   return { width, height, rgba: out };
 }
 
-// The largest difference of any channel of any pixel, and how many pixels differ at all.
-export function compare(a, b) {
+// The largest difference of any channel of any pixel, and how many pixels differ at all; within
+// `clip` ({x, y, width, height}) only, when given.
+export function compare(a, b, clip) {
   if (a.width !== b.width || a.height !== b.height) return { size: false, max: 255, differing: a.width * a.height };
   let max = 0, differing = 0;
   for (let i = 0; i < a.rgba.length; i += 4) {
+    const x = (i / 4) % a.width, y = Math.floor(i / 4 / a.width);
+    if (clip && (x < clip.x || y < clip.y || x >= clip.x + clip.width || y >= clip.y + clip.height)) continue;
     let d = 0;
     for (let k = 0; k < 3; k++) d = Math.max(d, Math.abs(a.rgba[i + k] - b.rgba[i + k]));
     if (d) differing++;

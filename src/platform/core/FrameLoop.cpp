@@ -4,10 +4,12 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 // The page's side (web/library.js).
 extern "C" void dm_page_frames_started();
 extern "C" void dm_page_first_frame();
+extern "C" void dm_page_scene(const char* name);
 extern "C" void dm_page_finished(int code);
 #endif
 
@@ -27,6 +29,7 @@ struct Loop {
     Engine& engine;
     std::function<int()> finish;
     double next_at = 0;  // milliseconds, the browser's clock
+    std::string scene;   // the scene the page was last told of
 };
 
 // One call per frame of the browser's display (60 Hz or more); the game's frame runs when its turn
@@ -43,6 +46,10 @@ void tick(void* arg) {
     }
     if (!e.quitting()) e.step();
     if (e.frame_count() == 1) dm_page_first_frame();
+    if (e.active_scene_name() != loop->scene) {
+        loop->scene = e.active_scene_name();
+        dm_page_scene(loop->scene.c_str());
+    }
     if (!e.quitting()) return;
     emscripten_cancel_main_loop();
     std::unique_ptr<Loop> done(loop);

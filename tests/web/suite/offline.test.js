@@ -24,16 +24,19 @@ test('the game plays offline after one visit online', async () => {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dm-profile-'));
   const chrome = await launch({ profile });
   try {
-    const { page, errors } = await open(chrome.browser, server.url);
+    const { page, errors, logs } = await open(chrome.browser, server.url);
     await page.waitForFunction(() => document.body.dataset.art === 'all' && !!navigator.serviceWorker.controller,
                                { timeout: 300000, polling: 500 });
     const tour = scriptUrl(server.url, 'tour.txt');
     await page.goto(tour);  // the script itself, kept by the service worker on the way
     assert.equal(await exitCode(page), 0);
 
+    // A first run again (the saves of the online one forgotten), with no network.
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', { origin: new URL(server.url).origin, storageTypes: 'indexeddb' });
     await offline(chrome.browser, page, true);
     await page.goto(tour);
-    assert.equal(await exitCode(page), 0, 'the tour plays without the network');
+    assert.equal(await exitCode(page), 0, 'the tour plays without the network: ' + logs.filter((l) => /script:|web:/.test(l)).join('\n'));
     assert.deepEqual(errors, []);
     assert.ok(!(await page.evaluate(() => document.getElementById('status').textContent)).includes('No connection'));
   } finally {
