@@ -1,6 +1,7 @@
 // Rich text: any bytes as a label's text, laid out with the real fonts in a headless window. Parsing
 // and layout never crash, the plain text is never longer than the text, every link has an id to ask
-// for, and a point anywhere on the screen finds at most an existing link.
+// for, no wrapped piece is wider than the label (but a single character wider than the whole line), and
+// a point anywhere on the screen finds at most an existing link.
 
 #include <cstdlib>
 
@@ -40,8 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(links >= 0 && static_cast<std::size_t>(links) <= size / 7, "every link takes a tag");
     for (int k = -1; k <= links; ++k) (void)g_text->link_id(k);
     const ui::TextBlock& block = g_text->layout();
-    for (const auto& piece : block.pieces) check(piece.link >= -1 && piece.link < links, "pieces belong to links that exist");
     rt::Rect area = g_text->object().screen_rect();
+    for (const auto& piece : block.pieces) {
+        check(piece.link >= -1 && piece.link < links, "pieces belong to links that exist");
+        std::size_t chars = 0;  // bytes that are no continuation: a broken sequence counts byte by byte
+        for (unsigned char c : piece.text) chars += (c & 0xC0) != 0x80;
+        // A piece is measured whole, its words were measured one by one: a pixel of kerning between them.
+        check(piece.box.w <= area.w + 1 || chars <= 1, "no wrapped piece is wider than its box");
+    }
     for (int i = 0; i <= 4; ++i)
         for (int j = 0; j <= 4; ++j) {
             std::string id;

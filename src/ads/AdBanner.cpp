@@ -21,7 +21,7 @@ void AdBanner::Request() {
         rt::log("AdBanner: this build has no advertising SDK");
         return;
     }
-    ad = sdk->create_banner(unit, adsdk::AdSize::Banner, adsdk::AdPosition::Bottom);
+    ad = sdk->create_banner(unit, kSize, kPosition);
     adsdk::AdRequest request = advert_request();
     // The handlers run on the frame loop, and only while this controller lives.
     std::weak_ptr<const void> alive = object().life();
@@ -74,7 +74,14 @@ void AdBanner::DestroyAd() {
 }
 
 rt::Rect AdBanner::BackdropRect(const rt::Screen& screen, float height) {
-    return {0, 0, static_cast<float>(screen.width), height};
+    const rt::Rect band = screen.canvas_to_screen(kBand);
+    return {0, band.y, static_cast<float>(screen.width), height};
+}
+
+void AdBanner::SetBackdropInPicture(bool in_picture) {
+    if (outOfPicture == !in_picture) return;
+    outOfPicture = !in_picture;
+    engine().mark_dirty();
 }
 
 void AdBanner::on_draw() {

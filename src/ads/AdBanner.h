@@ -4,17 +4,18 @@
 // hidden on demand, retried 6 s after a failed load. While a loaded banner is shown, the drawing pass
 // paints a black backdrop across the band it occupies. The shell reads it through AdMob::Banner() to
 // hide it under the exit dialog and to show it again.
+//
+// Where the banner stands is decided here, once: its size and position are what the advertising SDK
+// is asked for, the backdrop lies on the band they give, and the scenes keep their controls out of
+// that band (kBand).
 
 #include <memory>
 #include <string>
 
+#include "platform/adsdk/AdSdk.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Resources.h"
-
-namespace adsdk {
-class BannerView;
-}
 
 class AdBanner : public rt::Behaviour {
 public:
@@ -31,11 +32,19 @@ public:
     // A banner view exists (requested at least once).
     bool HasAd() const { return ad != nullptr; }
 
-    // The band the backdrop covers: the full screen width, bannerHeight pixels at the bottom
-    // (screen pixels, y up).
+    // The banner's size and position at the SDK, and the band of the canvas they give it (canvas
+    // units, y up): no control of the game lies in it.
+    static constexpr adsdk::AdSize kSize = adsdk::AdSize::Banner;
+    static constexpr adsdk::AdPosition kPosition = adsdk::AdPosition::Bottom;
+    static constexpr rt::Rect kBand = adsdk::banner_canvas_rect(kSize, kPosition);
+
+    // The band the backdrop covers: the full screen width, `height` pixels standing where the
+    // banner stands, on the canvas's bottom edge (screen pixels, y up).
     static rt::Rect BackdropRect(const rt::Screen& screen, float height);
-    // The backdrop is drawn now: a loaded banner is shown.
-    bool DrawsBackdrop() const { return !hidden && loaded; }
+    // The backdrop is drawn now: a loaded banner is shown, and no picture of the game is being taken.
+    bool DrawsBackdrop() const { return !hidden && loaded && !outOfPicture; }
+    // A picture of the game leaves the backdrop out: it belongs with the advert, not with the game.
+    void SetBackdropInPicture(bool in_picture);
 
     std::string adUnitId;                                            // production unit (a build setting)
     std::string adTestId = "ca-app-pub-3940256099942544/6300978111";  // the network's public test banner
@@ -56,4 +65,5 @@ private:
     bool hidden = false;
     bool onTimeout = false;
     bool loaded = false;  // the current banner has loaded
+    bool outOfPicture = false;  // a picture of the game is being taken: no backdrop in it
 };

@@ -5,7 +5,7 @@
 #include "platform/adsdk/AdSdk.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "shell/GeneralManager.h"
+#include "shared/SharedCounters.h"
 
 void AdInterstitial::RunCloseCallback() {
     // Taken out first, so a callback that leaves a new continuation keeps it.
@@ -82,7 +82,7 @@ void AdInterstitial::Show() {
         if (ad && ad->is_loaded()) {
             try {
                 rt::log("Showing interstitial ad");
-                GeneralManager::NrClickuri = 0;
+                shared::NrClickuri = 0;
                 showing = true;
                 ad->show();
             } catch (...) {

@@ -8,6 +8,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
+void AdMob::reset_run_state() {
+    Instance = nullptr;
+    IsInitialized = false;
+    AdsOn = false;
+    adConsent = false;
+}
+
 void AdMob::SetAdsOn(bool v) {
     store_int(adsOnKey, v ? 1 : 0);
     AdsOn = v;

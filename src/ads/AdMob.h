@@ -39,6 +39,9 @@ public:
     static AdInterstitial* Interstitial();
     static std::optional<bool> TestAds();
 
+    // A new run in this process: no live service, not initialised, no adverts, no consent.
+    static void reset_run_state();
+
     // Reads the stored switches, initialises the advertising SDK and requests the first adverts.
     // Called by the age gate when it goes away.
     void Initialize();

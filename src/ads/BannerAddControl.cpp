@@ -6,7 +6,7 @@
 #include "ads/AdMob.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "shell/GeneralManager.h"
+#include "shared/SharedCounters.h"
 
 namespace {
 // Without a live service there is no banner: AdMob::Banner() has said so in the log.
@@ -17,7 +17,7 @@ void set_banner_hidden(bool hidden) {
 
 void BannerAddControl::on_scene_begin() {
     const std::string& name = object().name();
-    if ((name == "ButtonSettings" || name == "BtnSettings") && GeneralManager::ActiveAds) set_banner_hidden(false);
+    if ((name == "ButtonSettings" || name == "BtnSettings") && shared::ActiveAds) set_banner_hidden(false);
 }
 
 void BannerAddControl::ShowBanner() {
@@ -39,9 +39,9 @@ void BannerAddControl::HideBanner() {
 }
 
 void BannerAddControl::ShowBanner2() {
-    if (GeneralManager::ActiveAds) set_banner_hidden(false);
+    if (shared::ActiveAds) set_banner_hidden(false);
 }
 
 void BannerAddControl::HideBanner2() {
-    if (GeneralManager::ActiveAds) set_banner_hidden(true);
+    if (shared::ActiveAds) set_banner_hidden(true);
 }

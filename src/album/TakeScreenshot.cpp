@@ -30,8 +30,6 @@ void show(const rt::Ref<T>& ref, bool shown) {
 
 }  // namespace
 
-void TakeScreenshot::fail_next_capture_for_testing() { fail_next_ = true; }
-
 void TakeScreenshot::on_scene_begin() {
     auto report = [this](const auto& ref) {
         if (!ref) rt::log("TakeScreenshot: '" + object().name() + "' has no " + ref.field() + "; photos go without it");
@@ -66,6 +64,25 @@ void TakeScreenshot::SetObjectVisibility(bool _visible) {
         else
             o->set_shown(_visible);
     }
+    for (auto& leave : NotInPicture)
+        if (leave) leave(_visible);
+    centre_subject(!_visible);
+}
+
+void TakeScreenshot::centre_subject(bool centred) {
+    if (!Subject) return;
+    rt::RectTransform& place = Subject->rect;
+    if (centred && !subject_at_) {
+        subject_at_ = place.position;
+        const rt::Vec2 middle{rt::kCanvasWidth / 2, rt::kCanvasHeight / 2};
+        place.position = place.position + (middle - Subject->canvas_rect().centre());
+    } else if (!centred && subject_at_) {
+        place.position = *subject_at_;
+        subject_at_.reset();
+    } else {
+        return;
+    }
+    Subject->touch();
 }
 
 void TakeScreenshot::on_disable() {
@@ -103,10 +120,6 @@ rt::Routine TakeScreenshot::Capture() {
 bool TakeScreenshot::take_and_save() {
     bool saved = false;
     try {
-        if (fail_next_) {
-            fail_next_ = false;
-            throw std::bad_alloc();
-        }
         // The game's picture without the bars, as read at the window's size; the gallery makes it at
         // its reference size row by row while it encodes.
         texture = media::read_canvas(engine());

@@ -7,35 +7,32 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/Launch.h"
 #include "app/Script.h"
-#include "platform/adsdk/SimulatedNetwork.h"
-#include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/Gallery.h"
-#include "platform/sdl/Backend.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
-#include "platform/store/Prefs.h"
 
 namespace app {
 namespace {
-// A running game: what start-up made, in the order it was made.
-struct Session : std::enable_shared_from_this<Session> {
+// A running game: the script it plays and the launch.
+struct Session {
     Script script;
     bool scripted = false;
-    std::unique_ptr<rt::Prefs> prefs;
-    std::unique_ptr<adsdk::SimulatedNetwork> network;  // the desktop's advertising SDK; outlives the engine
-    std::unique_ptr<rt::Engine> engine;
-    std::unique_ptr<sdl::Backend> backend;
+    std::unique_ptr<Launch> launch;
 
-    // Opens the window and runs the frames; the exit code (in the browser, 0 while frames go on).
-    int start(const Options& o, const std::filesystem::path& resources, std::vector<rt::SceneDef> build_list);
-    // Closes everything in order; returns `code`.
-    int finish(int code);
+    // The game quits (see ~Launch); returns `code`.
+    int finish(int code) {
+        launch.reset();
+        rt::log("~~~ " + device::product_name() + " ends ~~~");
+        rt::close_log_file();
+        return code;
+    }
 };
 }  // namespace
 
@@ -46,12 +43,12 @@ std::filesystem::path executable_dir() {
     return exe.parent_path();
 }
 
-int run(int argc, char** argv, std::vector<rt::SceneDef> build_list) {
+int run(int argc, char** argv, rt::GameDef game) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return run(args, std::move(build_list));
+    return run(args, std::move(game));
 }
 
-int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_list) {
+int run(const std::vector<std::string>& args, rt::GameDef game) {
     Parsed parsed = parse_command_line(args);
     if (!parsed.ok()) {
         std::cerr << "doll-makeover: " << parsed.error << " (see --help)\n";
@@ -91,64 +88,44 @@ int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_li
     rt::open_log_file(o.log.empty() ? (rt::data_dir() / "log.txt").string() : o.log);
     rt::log("~~~ " + device::product_name() + " " + device::version() + " starts ~~~");
     rt::tidy_data_folder();
+    // Every setting of a run is set, so that a second run in the same process starts as the first did.
     if (!o.clock.empty()) device::set_clock_start(*device::parse_clock(o.clock));
-    if (!o.gallery_permission.empty()) device::set_gallery_permission_mode(o.gallery_permission);
+    else device::use_system_clock();
+    device::set_gallery_permission_mode(o.gallery_permission.empty() ? "granted" : o.gallery_permission);
     if (o.seed) rt::seed_random(*o.seed);
 
-    // Everything the running game holds lives on the heap: in the browser this function returns while
-    // the frames go on, and the session ends after the last of them.
+    LaunchDef def;
+    def.resources = resources;
+    def.prefs_file = rt::data_dir() / "prefs.json";
+    def.headless = o.headless;
+    def.width = o.width;
+    def.height = o.height;
+    def.title = device::product_name();
+    if (o.ads) {
+        // The desktop's advertising SDK is the simulated network.
+        def.ads.emplace();
+        def.ads->fill = *adsdk::parse_fill(o.ad_network);
+        def.ads->request_log = o.ad_log;
+    }
+    // The running game lives on the heap: in the browser this function returns while the frames go
+    // on, and the session ends after the last of them.
     auto session = std::make_shared<Session>();
     session->script = std::move(script);
     session->scripted = !o.script.empty();
-    return session->start(o, resources, std::move(build_list));
-}
-
-int Session::start(const Options& o, const std::filesystem::path& resources, std::vector<rt::SceneDef> build_list) {
-    prefs = std::make_unique<rt::Prefs>(rt::data_dir() / "prefs.json");
-    rt::Prefs::install(prefs.get());
-    rt::EngineOptions eo;
-    eo.resources = resources;
-    eo.fixed_step = o.headless;
-    engine = std::make_unique<rt::Engine>(eo);
-    engine->add_tick_hook([p = prefs.get()](double now) { p->tick(now); });
-    engine->add_shutdown_hook([p = prefs.get()] { p->save(); });
-    try {
-        backend = std::make_unique<sdl::Backend>(*engine, sdl::BackendOptions{o.headless, o.width, o.height, device::product_name()});
-    } catch (const std::exception& e) {
-        rt::log(std::string("app: ") + e.what());
-        return finish(1);
+    session->launch = std::make_unique<Launch>(std::move(game), def);
+    Launch& launch = *session->launch;
+    if (!launch.ok()) {
+        rt::log("app: " + launch.error());
+        return session->finish(1);
     }
-    if (o.ads) {
-        adsdk::NetworkOptions no;
-        no.fill = *adsdk::parse_fill(o.ad_network);
-        no.request_log = o.ad_log;
-        network = std::make_unique<adsdk::SimulatedNetwork>(*engine, no);
-        adsdk::install(network.get());
-    }
-    if (scripted) backend->set_input_source([this](rt::Engine& e, ui::InputFeed& f) { script.poll(e, f); });
-    engine->set_build_list(std::move(build_list));
-    engine->set_target_fps(24);
-    if (engine->scene_count_in_build() == 0) {
+    if (launch.engine().scene_count_in_build() == 0) {
         rt::log("app: the build has no scenes");
-        return finish(1);
+        return session->finish(1);
     }
-    engine->load_scene_now(0);
-    // The frames hold the session until the last of them.
-    return rt::run_frames(*engine, [self = shared_from_this()] { return self->finish(self->scripted ? self->script.exit_code() : 0); });
-}
-
-int Session::finish(int code) {
-    // In the order the desktop always closed: the window first, then the engine (its shutdown saves the
-    // preferences), the advertising network that logged the adverts' ends, the preference store.
-    backend.reset();
-    engine.reset();
-    adsdk::install(nullptr);
-    network.reset();
-    rt::Prefs::install(nullptr);
-    prefs.reset();
-    rt::log("~~~ " + device::product_name() + " ends ~~~");
-    rt::close_log_file();
-    return code;
+    if (session->scripted)
+        launch.backend().set_input_source([s = session.get()](rt::Engine& e, ui::InputFeed& f) { s->script.poll(e, f); });
+    launch.engine().load_scene_now(0);
+    return rt::run_frames(launch.engine(), [session] { return session->finish(session->scripted ? session->script.exit_code() : 0); });
 }
 
 }  // namespace app

@@ -10,11 +10,11 @@
 
 namespace app {
 
-// Runs the game with these arguments (without the program name) and this build list. The exit code:
+// Runs the game with these arguments (without the program name), as a new run. The exit code:
 // 0 done, 1 the window or renderer could not start, 2 a bad command line (a script that cannot be read
 // or no resource folder included), 3 a script command failed.
-int run(const std::vector<std::string>& args, std::vector<rt::SceneDef> build_list);
-int run(int argc, char** argv, std::vector<rt::SceneDef> build_list);
+int run(const std::vector<std::string>& args, rt::GameDef game);
+int run(int argc, char** argv, rt::GameDef game);
 
 // The folder of the running executable.
 std::filesystem::path executable_dir();

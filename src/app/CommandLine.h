@@ -35,6 +35,9 @@ struct Parsed {
 // Reads the arguments (without the program name).
 Parsed parse_command_line(const std::vector<std::string>& args);
 
+// The help text: every option with its value and what it does.
 std::string usage();
+// Every option's name ("--size"), in the order of the help.
+std::vector<std::string> option_names();
 
 }  // namespace app

@@ -2,4 +2,4 @@
 #include "app/App.h"
 #include "scenes/Scenes.h"
 
-int main(int argc, char** argv) { return app::run(argc, argv, scenes::build_list()); }
+int main(int argc, char** argv) { return app::run(argc, argv, scenes::game()); }

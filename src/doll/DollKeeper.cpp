@@ -19,7 +19,7 @@ namespace {
 fs::path doll_path() { return rt::data_dir() / "Doll.json"; }
 }  // namespace
 
-void DollKeeper::forget_run_for_testing() {
+void DollKeeper::forget_run() {
     restored_ = false;
     writable_ = true;
     written_.reset();

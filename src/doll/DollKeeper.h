@@ -26,8 +26,8 @@ public:
     void on_destroy() override;
     void on_quit() override;
 
-    // A new run, for tests: the next restore reads the file again.
-    static void forget_run_for_testing();
+    // A new run in this process: the next restore reads the file again.
+    static void forget_run();
 
 private:
     static inline bool restored_ = false;

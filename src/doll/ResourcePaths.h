@@ -16,7 +16,6 @@ inline std::string cat(std::string_view a, int n, std::string_view b, int m) {
 
 // Full-body portrait (the album viewer's, the dress-up station's and the box station's doll).
 namespace body {
-inline constexpr std::string_view kRoot = "Sprites/ElementeDressup/";
 inline std::string skin(int culoare) { return cat("Sprites/ElementeDressup/L3_pers_nuanta", culoare); }
 inline std::string hand(int culoare) { return cat("Sprites/ElementeDressup/mana_Nuanta", culoare); }
 inline std::string eyes(int culoare, int forma_ochi) {

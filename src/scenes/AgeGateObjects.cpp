@@ -74,9 +74,11 @@ void age_gate(rt::Scene& scene, AdMob* service) {
     age.yearDropdown = &date_list(panel, "YearDropdown", "Year", 360);
     age.monthDropdown = &date_list(panel, "MonthDropdown", "Month", 510);
     age.dayDropdown = &date_list(panel, "DayDropdown", "Day", 660);
-    ui::Button& ok = kit::button(panel, {.name = "AgeOK", .sprite = std::string(art::kBtnOk), .box = {560, 850, 180, 180}});
-    ui::Button& cancel =
-        kit::button(panel, {.name = "AgeCancel", .sprite = std::string(art::kBtnCancel), .box = {200, 850, 180, 180}});
+    // The question's buttons sound their own chime: no click, and no press counted for the adverts.
+    ui::Button& ok =
+        kit::button(panel, {.name = "AgeOK", .sprite = std::string(art::kBtnOk), .box = {560, 850, 180, 180}, .click = false});
+    ui::Button& cancel = kit::button(
+        panel, {.name = "AgeCancel", .sprite = std::string(art::kBtnCancel), .box = {200, 850, 180, 180}, .click = false});
     ok.on_click.add([&age] { age.PlayButtonSFX(); });
     ok.on_click.add([&age] { age.OnPressOk(); });
     cancel.on_click.add([&age] { age.PlayButtonSFX(); });
@@ -88,7 +90,8 @@ void age_gate(rt::Scene& scene, AdMob* service) {
     rt::Object& box = *incorrect.child("Panel");
     label(box, "Title", "Your birthday", {40, 10, 740, 100}, 56).bold = true;
     age.incorrectText = &label(box, "IncorrectText", "", {60, 140, 700, 140}, 50);
-    ui::Button& back = kit::button(box, {.name = "IncorrectBack", .sprite = std::string(art::kBtnOk), .box = {320, 290, 180, 180}});
+    ui::Button& back = kit::button(
+        box, {.name = "IncorrectBack", .sprite = std::string(art::kBtnOk), .box = {320, 290, 180, 180}, .click = false});
     back.on_click.add([&age] { age.PlayButtonSFX(); });
     back.on_click.add([&ask, &incorrect] {
         incorrect.hide();

@@ -43,9 +43,10 @@ inline constexpr std::string_view kBtnArrowDown = "Sprites/UI/Buttons/ArrowDown"
 inline constexpr std::string_view kBtnClose = "Sprites/UI/Buttons/Close";
 inline constexpr std::string_view kBtnYes = "Sprites/UI/Buttons/Yes";
 inline constexpr std::string_view kBtnNo = "Sprites/UI/Buttons/No";
-inline constexpr std::string_view kBtnOk = "Sprites/UI/Buttons/Ok";
-inline constexpr std::string_view kBtnCancel = "Sprites/UI/Buttons/Cancel";
+inline constexpr std::string_view kBtnOk = "Sprites/UI/Buttons/Ok";          // the word "OK"
+inline constexpr std::string_view kBtnCancel = "Sprites/UI/Buttons/Cancel";  // the word "Cancel"
 inline constexpr std::string_view kBtnFinish = "Sprites/UI/Buttons/Finish";  // checkmark on a rosette
+inline constexpr std::string_view kBtnWand = "Sprites/UI/Buttons/Wand";      // a magic wand with its star
 
 // Level-select cards, 300 x 380: 1 face, 2 makeup, 3 dress-up, 4 box, 5 "My Dolls" album.
 inline constexpr std::string_view kLevelCard1 = "Sprites/UI/Levels/Level1";
@@ -62,10 +63,15 @@ inline constexpr std::string_view kStarOn = "Sprites/UI/Levels/StarOn";
 inline constexpr int kStarSize = 72;
 inline constexpr int kCardStarX = 74, kCardStarStep = 76, kCardStarY = 323;
 inline constexpr std::string_view kPointingHand = "Sprites/UI/PointingHand";  // 160 x 180, fingertip at (56, 6)
+// The same hand pointing down, for a target with no room below it: 160 x 180, fingertip at (56, 174).
+inline constexpr std::string_view kPointingHandDown = "Sprites/UI/PointingHandDown";
+inline constexpr int kHandWidth = 160, kHandHeight = 180, kHandTipX = 56, kHandTipUpY = 6, kHandTipDownY = 174;
 
 inline constexpr std::string_view kCurtain = "Sprites/UI/Curtain";  // 1080 x 1920 transition curtain
 
-// Panels with blank space for their texts and controls.
+// Panels with blank space for their texts and controls. Below a title band its scallops hang down
+// kPanelScallop more (panel pixels).
+inline constexpr int kPanelScallop = 18;
 inline constexpr std::string_view kPanelSettings = "Sprites/UI/Panels/Settings";      // 920 x 1400, title band 0..150
 inline constexpr std::string_view kPanelExit = "Sprites/UI/Panels/Exit";              // 860 x 640, title band 0..130
 inline constexpr std::string_view kPanelRate = "Sprites/UI/Panels/Rate";              // 860 x 720, five stars at y 150..270
@@ -105,6 +111,7 @@ inline constexpr std::string_view kMusic = "Audio/music";                // ster
                                                                           // exactly 1354752 frames, loops seamlessly
 inline constexpr std::string_view kShutter = "Audio/shutter";            // camera shutter after a photo, mono, 0.3 s
 inline constexpr std::string_view kLockedTap = "Audio/locked";            // soft low "bonk" for a locked card, mono, 0.2 s
+inline constexpr std::string_view kWandSound = "Audio/wand";              // the magic wand's twinkle, mono, 0.6 s
 // Fonts (.ttf) and their licence (.txt).
 inline constexpr std::string_view kFontRegular = "Fonts/Andika-Regular";
 inline constexpr std::string_view kFontBold = "Fonts/Andika-Bold";
@@ -116,13 +123,13 @@ inline constexpr std::array kAllSprites = {
     kLogo,          kBtnPlay,       kBtnNext,         kBtnBack,        kBtnHome,       kBtnSettings,
     kBtnAlbum,      kBtnCamera,     kBtnDelete,       kBtnArrowLeft,   kBtnArrowRight, kBtnArrowUp,
     kBtnArrowDown,  kBtnClose,      kBtnYes,          kBtnNo,          kBtnOk,         kBtnCancel,
-    kBtnFinish,     kLevelCard1,    kLevelCard2,      kLevelCard3,     kLevelCard4,    kLevelCard5,
-    kLevelLocked,   kPointingHand,  kCurtain,         kPanelSettings,  kPanelExit,     kPanelRate,
+    kBtnFinish,     kBtnWand,       kLevelCard1,    kLevelCard2,      kLevelCard3,     kLevelCard4,    kLevelCard5,
+    kLevelLocked,   kPointingHand,  kPointingHandDown, kCurtain,         kPanelSettings,  kPanelExit,     kPanelRate,
     kPanelAgeGate,  kPanelIncomplete, kPanelAlbum,    kSliderTrack,    kSliderFill,    kSliderHandle,
     kToggleOff,     kToggleOn,      kDropdownBox,     kDropdownArrow,  kDropdownRow,   kItemStrip,
     kTabStrip,      kItemCard,      kItemHighlight,   kSparkle,        kBlack,         kTestBanner,
     kTestInterstitial, kCloseupDefaultHair, kStarOff,      kStarOn,
 };
-inline constexpr std::array kAllSounds = {kClick, kAgeGateButton, kMusic, kShutter, kLockedTap};
+inline constexpr std::array kAllSounds = {kClick, kAgeGateButton, kMusic, kShutter, kLockedTap, kWandSound};
 
 }  // namespace art

@@ -1,9 +1,12 @@
 // Scenes 4 "Dressup" (clothes and accessories on the full body) and 5 "Cutie" (the presentation
 // box): the doll on the left, a scrolling column of item buttons on the right, the tabs below.
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
 #include "album/SerilizeElements.h"
 #include "album/TakeScreenshot.h"
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
+#include "platform/adsdk/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/ParticleEffect.h"
@@ -74,7 +77,7 @@ struct MenusDef {
     kit::Box menu_area = kMenuArea;
 };
 
-void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
+SelectMenuScript& menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> press, const std::string& scene) {
     kit::image(parent, {.name = "ItemStrip", .sprite = std::string(art::kItemStrip), .box = def.menu_area});
     ScrollStrip strip = vertical_item_menu(parent, def.menu_area, def.items, kCell);
     rt::Object& column = strip.menu->object();
@@ -83,8 +86,10 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
     cooldown.Butoane[0] = column.child("ItemsPrev")->get<ui::Button>();
     cooldown.Butoane[1] = column.child("ItemsNext")->get<ui::Button>();
 
+    // The tab strip closes above the banner's band, as every strip does.
     const float tabs_y = def.doll_top + rig::kPortraitHeight + 10;
-    kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, 1920 - tabs_y}});
+    const float tabs_bottom = rt::kCanvasHeight - kBannerBand - 10;
+    kit::image(parent, {.name = "TabStrip", .sprite = std::string(art::kTabStrip), .box = {0, tabs_y, 1080, tabs_bottom - tabs_y}});
     int rows = (def.categories + def.per_row - 1) / def.per_row;
     float area_h = rows * def.tab_h + (rows - 1) * def.tab_gap;
     auto refresh = [id = def.id_function](SelectMenuScript& s) {
@@ -95,7 +100,7 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
     SelectMenuScript& selector =
         tabs(parent,
              {.station = def.station, .categories = def.categories, .per_row = def.per_row,
-              .area = {0, tabs_y + (1920 - kBannerBand - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
+              .area = {0, tabs_y + (tabs_bottom - tabs_y - area_h) / 2, 1080, area_h}, .tab_w = def.tab_w,
               .tab_h = def.tab_h, .gap = def.tab_gap, .id_function = def.id_function},
              *strip.items, [refresh, &scroll](SelectMenuScript& s) {
                  refresh(s);
@@ -107,6 +112,7 @@ void menus(rt::Object& parent, const MenusDef& def, std::function<void(int)> pre
                      refresh(selector);
                  });
     first_visit_hands(parent, scene, selector.object(), *strip.items);
+    return selector;
 }
 
 // The photo's feedback, over everything and never in the way of a tap: the camera flash, the
@@ -141,20 +147,41 @@ void build_dressup(rt::Scene& scene) {
     const float doll_top = 30;
     LoadCharracter& doll = body(canvas, false, layers, doll_top);
     rt::Object& frame = doll.object();
-    doll.PartCuafura = &sparkles_over(frame, "PartCuafura", "Coafura");
-    doll.PartBluza = &sparkles_over(frame, "PartBluza", "Bluza");
-    doll.PartFusta = &sparkles_over(frame, "PartFusta", "Fusta");
-    doll.PartGeanta = &sparkles_over(frame, "PartGeanta", "Poseta");
-    doll.PartPantofi = &sparkles_over(frame, "PartPantofi", "Pantofi");
-    doll.PartRochie = &sparkles_over(frame, "PartRochie", "Rochii");
-    doll.PartColier = &sparkles_over(frame, "PartColier", "Coliere");
+    std::vector<media::ParticleEffect*> effects;
+    auto effect = [&](const std::string& name, std::string_view layer) {
+        effects.push_back(&sparkles_over(frame, name, layer));
+        return effects.back();
+    };
+    doll.PartCuafura = effect("PartCuafura", "Coafura");
+    doll.PartBluza = effect("PartBluza", "Bluza");
+    doll.PartFusta = effect("PartFusta", "Fusta");
+    doll.PartGeanta = effect("PartGeanta", "Poseta");
+    doll.PartPantofi = effect("PartPantofi", "Pantofi");
+    doll.PartRochie = effect("PartRochie", "Rochii");
+    doll.PartColier = effect("PartColier", "Coliere");
 
     // Dress-up buttons pass the item number itself.
-    menus(canvas,
+    SelectMenuScript& selector = menus(canvas,
           {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 150, .tab_h = 132, .tab_gap = 9 * kDp, .id_function = 3,
            .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0], .doll_top = doll_top,
            .menu_area = {kMenuArea.x, kMenuArea.y, kMenuArea.w, doll_top + rig::kPortraitHeight - kMenuArea.y}},
           [&doll](int j) { doll.ChangeItem(j + 1); }, "Dressup");
+
+    // The wand: hair, an outfit and shoes always; necklace, handbag, jacket, tights and crown may go.
+    constexpr int n = paths::kDressupItems;
+    std::vector<ui::Image*> garments;
+    for (const char* name : {"Coafura", "Rochii", "Bluza", "Fusta", "Pantaloni", "Coliere", "Poseta", "Pantofi", "Jachete",
+                             "Colanti", "Coronite"})
+        garments.push_back(&layers[name]);
+    magic_wand(canvas, {.right = kBesideRightCorner,
+                        .categories = {{n, false}, {n, false}, {n, true}, {n, false}, {n, false}, {n, true},
+                                       {n, true}, {n, false}, {n, true}, {n, true}, {n, true}},
+                        .outfit = MagicWand::Outfit{.dress = 2, .blouse = 3, .skirt = 4, .trousers = 5},
+                        .table = LoadCharracter::NumarElemente,
+                        .press = [&doll](int item) { doll.ChangeItem(item); },
+                        .refresh = [&selector] { selector.RefreshHighlight3(); },
+                        .layers = garments,
+                        .station_effects = effects});
 
     ui::Button& back = corner_button(canvas, "BtnPlay", art::kBtnBack, false);
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
@@ -172,7 +199,7 @@ void build_box(rt::Scene& scene) {
     canvas.add_child("Album").add<SerilizeElements>();
 
     Layers layers;
-    body(canvas, true, layers);
+    rt::Object& doll = body(canvas, true, layers).object();
     // The box opens on its default background and frame; decorations and sticker only when chosen.
     rt::Resources& res = canvas.engine()->resources();
     layers["Cutie"].set_sprite(res.sprite(paths::box::background(0)));
@@ -183,20 +210,35 @@ void build_box(rt::Scene& scene) {
     bind_layers(box, layers, kCutieControlLayers);
 
     rt::Object& menu_group = kit::group(canvas, "Menus", {0, 0, 1080, 1920});
-    menus(menu_group,
-          {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 170, .tab_h = 150, .id_function = 4,
+    SelectMenuScript& selector = menus(menu_group,
+          {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 150, .tab_h = 132, .id_function = 4,
            .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
           [&box](int j) { box.ChangeItem(j); }, "Cutie");
 
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);
     ui::Button& finish = corner_button(controls, "BtnFinish", art::kBtnFinish, true);
+    const float photo_x = kBesideRightCorner - kButton;
     ui::Button& photo = kit::button(controls, {.name = "BtnPhoto", .sprite = std::string(art::kBtnCamera),
-                                               .box = {1080 - 24 - 2 * kButton - kButtonGap, kCornerTop, kButton, kButton}});
+                                               .box = {photo_x, kCornerTop, kButton, kButton}});
+    // The wand, with the controls (so never in a photo): a background and a frame always, decorations
+    // and a sticker may go.
+    constexpr int n = paths::kBoxItems;
+    magic_wand(controls, {.right = photo_x - kButtonGap,
+                          .categories = {{n, false}, {n, false}, {n, true}, {n, true}},
+                          .table = CutieControl::NumarElemente,
+                          .press = [&box](int item) { box.ChangeItem(item - 1); },
+                          .refresh = [&selector] { selector.RefreshHighlight4(); },
+                          .layers = {&layers["Cutie"], &layers["Rama"], &layers["Elemente"], &layers["Sticker"]}});
     auto& camera = canvas.add_child("Camera").add<TakeScreenshot>();
     camera.specialHide[0] = &controls;
     camera.specialHide[1] = &menu_group;
     camera.hiders.clear();  // nothing needs only its own image switched off
+    camera.Subject = &doll;  // the doll in her box, in the middle of the photo
+    if (adsdk::current())
+        camera.NotInPicture.push_back([](bool in_picture) {
+            if (AdBanner* banner = AdMob::Banner()) banner->SetBackdropInPicture(in_picture);
+        });
     photo.on_click.add([&camera] { camera.Snapshot(); });
 
     auto* album = canvas.child("Album")->get<SerilizeElements>();

@@ -4,6 +4,8 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -135,17 +137,45 @@ ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, flo
     return {&items, &menu};
 }
 
+MagicWand& magic_wand(rt::Object& parent, const WandDef& def) {
+    ui::Button& button = kit::button(parent, {.name = "BtnWand", .sprite = std::string(art::kBtnWand),
+                                              .box = {def.right - kWand, kWandTop, kWand, kWand}});
+    button.object().get<media::AudioSource>()->set_clip(std::string(art::kWandSound));  // its own sound, not the click
+    auto& wand = button.object().add<MagicWand>();
+    wand.Categories = def.categories;
+    wand.Dress = def.outfit;
+    wand.Table = def.table;
+    wand.Press = def.press;
+    wand.Refresh = def.refresh;
+    for (ui::Image* l : def.layers) wand.Layers.emplace_back("Layers").set(l);
+    for (media::ParticleEffect* e : def.station_effects) wand.StationEffects.emplace_back("StationEffects").set(e);
+    for (std::size_t i = 0; i < def.layers.size(); ++i) {
+        rt::Object& o = kit::group(button.object(), "WandSparkle" + std::to_string(i + 1), {0, 0, kWand, kWand});
+        wand.Sparkles.emplace_back("Sparkles").set(&o.add<media::ParticleEffect>());
+    }
+    stations::bind_click(button, wand, [&wand] { wand.Wave(); });
+    return wand;
+}
+
 void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items) {
     rt::Object& group = kit::group(canvas, "FirstVisit", {0, 0, 1080, 1920});
     auto& hands = group.add<FirstVisitHands>();
     hands.Key = "Visited" + scene;
-    auto hand = [&group](const std::string& name) {
-        return &kit::image(group, {.name = name, .sprite = std::string(art::kPointingHand), .box = {0, 0, 160, 180}}).object();
+    // A hand points up from below its target, or down from above it where it would reach into the
+    // banner's band below.
+    auto hand = [&](const std::string& name, rt::Object* target, rt::Vec2& tip) {
+        const rt::Rect t = target->canvas_rect();
+        const bool room_below = t.y + t.h / 2 - (art::kHandHeight - art::kHandTipUpY) - hands.Bob >= kBannerBand;
+        tip = {float(art::kHandTipX), float(room_below ? art::kHandTipUpY : art::kHandTipDownY)};
+        const std::string_view sprite = room_below ? art::kPointingHand : art::kPointingHandDown;
+        return &kit::image(group, {.name = name, .sprite = std::string(sprite),
+                                   .box = {0, 0, float(art::kHandWidth), float(art::kHandHeight)}})
+                    .object();
     };
-    hands.TabsHand = hand("TabsHand");
     hands.TabTarget = tabs.child(std::size_t{1});
-    hands.ItemsHand = hand("ItemsHand");
+    hands.TabsHand = hand("TabsHand", tabs.child(std::size_t{1}), hands.TabsFingertip);
     hands.ItemTarget = items.child(std::size_t{0});
+    hands.ItemsHand = hand("ItemsHand", items.child(std::size_t{0}), hands.ItemsFingertip);
     for (rt::Object* container : {&tabs, &items})
         for (std::size_t i = 0; i < container->child_count(); ++i)
             if (auto* b = container->child(i)->get<ui::Button>()) stations::bind_click(*b, hands, [&hands] { hands.Pressed(); });

@@ -5,11 +5,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ads/AdBanner.h"
+#include "stations/MagicWand.h"
 #include "doll/DollRig.h"
 #include "doll/Layer.h"
 #include "platform/core/Object.h"
@@ -23,12 +26,15 @@ namespace ui {
 class Image;
 class Button;
 }  // namespace ui
+namespace media {
+class ParticleEffect;
+}
 
 namespace scenes {
 
 inline constexpr float kTopBarHeight = 180;  // where the pictures start; the corner buttons sit over their empty corners
 // The band at the bottom of every screen that the banner advert covers: no control lies in it.
-inline constexpr float kBannerBand = 170;
+inline constexpr float kBannerBand = AdBanner::kBand.y + AdBanner::kBand.h;
 inline constexpr float kButton = 160;  // round buttons on a phone: well above 48 dp
 
 // Finger sizes in dp: the 1080-unit-wide screen counts as a 411 dp wide phone.
@@ -36,6 +42,8 @@ inline constexpr float kDp = 1080.0f / 411;
 inline constexpr float kCornerTop = 24 * kDp;   // corner buttons keep clear of the screen's top edge
 inline constexpr float kButtonGap = 24 * kDp;   // between two buttons side by side
 inline constexpr float kArrow = 64 * kDp;       // the item column's scroll arrows
+// Where a button in the top bar just left of the right corner button ends (its right edge).
+inline constexpr float kBesideRightCorner = rt::kCanvasWidth - 24 - kButton - kButtonGap;
 
 void background(rt::Object& canvas, std::string_view sprite);
 
@@ -108,5 +116,22 @@ ScrollStrip vertical_item_menu(rt::Object& parent, kit::Box area, int count, flo
 // On the first visit to a station, a hand points at the second of the `tabs` and one at the first
 // of the `items` until the first press of any of their buttons (after that button's own handler).
 void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items);
+
+// The magic wand "BtnWand": a finger-sized button in the top bar, above where the doll's picture
+// starts, its right edge at `right` (leading the buttons of the right-hand corner), sounding its own
+// twinkle; with the sparkles it greets the changed layers with.
+inline constexpr float kWand = 48 * kDp;
+inline constexpr float kWandTop = kTopBarHeight - kWand - 2;
+struct WandDef {
+    float right = 0;                                  // canvas units from the left edge
+    std::vector<MagicWand::Category> categories;      // the station's, in its category order
+    std::optional<MagicWand::Outfit> outfit;
+    std::span<int> table;                             // the station's selection table
+    std::function<void(int item)> press;              // an item press of the selected category (item from 1)
+    std::function<void()> refresh;                    // the item buttons' highlight
+    std::vector<ui::Image*> layers;                   // the doll's layers a wave may change
+    std::vector<media::ParticleEffect*> station_effects;
+};
+MagicWand& magic_wand(rt::Object& parent, const WandDef& def);
 
 }  // namespace scenes

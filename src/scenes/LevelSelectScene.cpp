@@ -1,6 +1,7 @@
 // Scene 1, "LS": the five level cards and the album of filed dolls.
 #include <filesystem>
 
+#include "album/AlbumPlace.h"
 #include "album/LoadBox.h"
 #include "album/SerilizeElements.h"
 #include "platform/core/Behaviour.h"
@@ -10,7 +11,9 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/media/Shapes.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
@@ -33,18 +36,27 @@ public:
 
 void lock_badge(ui::Button& card, kit::Box b) {
     rt::Object& o = card.object();
+    // A shake of an eighth of the card's width each way, dying down in half a second: as plain on a
+    // small phone as on a tablet, since it grows with the card.
     auto& wiggle = o.add<media::Animator>();
+    const float swing = b.w / 8;
     wiggle.add_state("wiggle", {{.time = 0},
-                                {.time = 0.06f, .offset = {-14, 0}},
-                                {.time = 0.14f, .offset = {12, 0}},
-                                {.time = 0.22f, .offset = {-7, 0}},
-                                {.time = 0.30f, .offset = {0, 0}}});
+                                {.time = 0.06f, .offset = {-swing, 0}},
+                                {.time = 0.16f, .offset = {swing * 0.9f, 0}},
+                                {.time = 0.26f, .offset = {-swing * 0.65f, 0}},
+                                {.time = 0.36f, .offset = {swing * 0.35f, 0}},
+                                {.time = 0.45f, .offset = {0, 0}}});
     // Not a press of the game: no click and no count towards the adverts' pacing.
     ui::Button& lock = kit::button(o, {.name = "Lock", .sprite = std::string(art::kLevelLocked), .box = {0, 0, b.w, b.h},
                                        .click = false});
+    // ...and the padlock itself bounces up in size and back.
+    kit::pivot_at_centre(lock.object());
+    auto& pop = lock.object().add<media::Animator>();
+    pop.add_state("pop", {{.time = 0}, {.time = 0.12f, .scale = 1.18f}, {.time = 0.3f, .scale = 1}});
     auto& sound = lock.object().add<media::AudioSource>(std::string(art::kLockedTap));
-    lock.on_click.add([&wiggle, &sound] {
+    lock.on_click.add([&wiggle, &pop, &sound] {
         wiggle.play("wiggle");
+        pop.play("pop");
         sound.set_volume(GeneralManager::SoundVolume);
         sound.play();
     });
@@ -111,6 +123,15 @@ rt::Object& album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     Layers layers = doll_layers(viewer, rig::kPortrait, layer_names(kLoadBoxLayers));
     auto& box = viewer.add<LoadBox>();
     bind_layers(box, layers, kLoadBoxLayers);
+    // "2 of 5" on the frame's lower edge, under the doll.
+    ui::Image& place = kit::image(panel, {.name = "AlbumPlaceTag", .box = {420, 1505, 240, 60}, .color = {1, 1, 1, 0.95f}});
+    place.set_sprite(media::rounded_rect_sprite(240, 60, 30));
+    rt::Object& place_text = kit::group(place.object(), "AlbumPlace", {0, 0, 240, 60});
+    auto& words = place_text.add<ui::Label>();
+    words.set_size(44);
+    words.bold = true;
+    words.set_color({0.33f, 0.2f, 0.4f, 1});
+    place_text.add<AlbumPlace>();
 
     float y = rt::kCanvasHeight - kBannerBand - 180;  // above the banner
     box.Prev = &kit::button(panel, {.name = "AlbumPrev", .sprite = std::string(art::kBtnArrowLeft), .box = {150, y, 180, 180}});

@@ -61,12 +61,14 @@ ui::Button& button(rt::Object& parent, const ButtonDef& def) {
     b.set_interactable(def.interactable);
     if (def.on_click) b.on_click.add(def.on_click);
     // Every button of the game clicks, and every press counts for the pacing of adverts.
-    if (def.click) {
-        o.add<media::AudioSource>(std::string(art::kClick));
-        o.add<SoundButton>();
-    }
+    if (def.click) clicks(o);
     o.set_shown(def.shown);
     return b;
+}
+
+void clicks(rt::Object& o) {
+    o.add<media::AudioSource>(std::string(art::kClick));
+    o.add<SoundButton>();
 }
 
 }  // namespace kit

@@ -55,6 +55,9 @@ struct ButtonDef {
 };
 ui::Button& button(rt::Object& parent, const ButtonDef& def);
 
+// The click sound and a counted press for every tap of the button or toggle on `o`.
+void clicks(rt::Object& o);
+
 // An empty object used to group others.
 rt::Object& group(rt::Object& parent, const std::string& name, Box box, bool shown = true);
 

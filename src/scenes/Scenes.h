@@ -9,6 +9,10 @@
 namespace scenes {
 
 std::vector<rt::SceneDef> build_list();
+// The game: the build list and its new run.
+rt::GameDef game();
+// A new run of the game in this process: every subsystem's process-wide state at its first-use values.
+void reset_run_state();
 
 void build_cover(rt::Scene& scene);
 void build_level_select(rt::Scene& scene);

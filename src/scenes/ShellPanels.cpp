@@ -36,9 +36,14 @@ namespace {
 
 // Every control below is at least 130 canvas units high: well above 48 dp on a phone.
 constexpr float kControl = 140;
+// Colours of words and of what carries them: ink on the panels' white, white words on violet,
+// rose and green (each at least 4.5:1 or, for the bold words of the buttons, 3:1).
 constexpr rt::Color kInk{0.33f, 0.2f, 0.4f, 1};
-constexpr rt::Color kPink{0.96f, 0.45f, 0.66f, 1};
-constexpr rt::Color kViolet{0.62f, 0.45f, 0.9f, 1};
+constexpr rt::Color kSoftInk{0.42f, 0.32f, 0.48f, 1};  // the small print
+constexpr rt::Color kPink{0.96f, 0.45f, 0.66f, 1};     // the sliders' fill
+constexpr rt::Color kRose{0.78f, 0.21f, 0.44f, 1};
+constexpr rt::Color kViolet{0.56f, 0.36f, 0.86f, 1};
+constexpr rt::Color kGreen{0.18f, 0.56f, 0.31f, 1};
 
 struct LabelDef {
     std::string name;
@@ -109,6 +114,7 @@ ui::Toggle& toggle_row(rt::Object& parent, const std::string& name, const std::s
                        ui::ToggleGroup& group) {
     rt::Object& row = kit::group(parent, name, box);
     auto& t = row.add<ui::Toggle>();
+    kit::clicks(row);  // a toggle clicks as a button does
     float sw = 210, sh = sw * 84 / 150;
     kit::image(row, {.name = "Off", .sprite = std::string(art::kToggleOff), .box = {0, (box.h - sh) / 2, sw, sh}});
     t.graphic = &kit::image(row, {.name = "On", .sprite = std::string(art::kToggleOn), .box = {0, (box.h - sh) / 2, sw, sh}});
@@ -158,17 +164,17 @@ ParentGate& parent_gate(rt::Object& layer) {
     gate.Question = &label(p, {.name = "Question", .box = {60, 180, w - 120, 190}, .size = 62, .bold = true});
     rt::Object& shown = kit::image(p, {.name = "AnswerBox", .box = {300, 390, 320, 130}, .color = {1, 1, 1, 1}}).object();
     shown.get<ui::Image>()->set_sprite(media::rounded_rect_sprite(320, 130, 40));
-    gate.Answer = &label(shown, {.name = "Answer", .text = "?", .box = {0, 0, 320, 130}, .size = 76, .color = kPink, .bold = true});
+    gate.Answer = &label(shown, {.name = "Answer", .text = "?", .box = {0, 0, 320, 130}, .size = 76, .color = kRose, .bold = true});
     // 1 2 3 / 4 5 6 / 7 8 9 / erase 0 OK
     const float key_w = 200, key_h = 150, gap = 24, x0 = (w - 3 * key_w - 2 * gap) / 2, y0 = 560;
     auto at = [&](int row, int col) { return kit::Box{x0 + col * (key_w + gap), y0 + row * (key_h + gap), key_w, key_h}; };
     for (int d = 0; d <= 9; ++d) {
         int row = d == 0 ? 3 : (d - 1) / 3, col = d == 0 ? 1 : (d - 1) % 3;
-        text_button(p, "Key" + std::to_string(d), std::to_string(d), at(row, col), kPink)
+        text_button(p, "Key" + std::to_string(d), std::to_string(d), at(row, col), kRose)
             .on_click.add([&gate, d] { gate.Press(d); });
     }
     text_button(p, "KeyErase", "<", at(3, 0), kViolet).on_click.add([&gate] { gate.Erase(); });
-    text_button(p, "KeyOk", "OK", at(3, 2), {0.36f, 0.75f, 0.45f, 1}).on_click.add([&gate] { gate.Submit(); });
+    text_button(p, "KeyOk", "OK", at(3, 2), kGreen).on_click.add([&gate] { gate.Submit(); });
     corner_close(p, "GateCancel", w, art::kBtnCancel).on_click.add([&gate] { gate.Cancel(); });
     return gate;
 }
@@ -220,8 +226,8 @@ void settings_panels(rt::Object& layer, ParentGate& gate, rt::Object& rate) {
     menu.SoundSlider = &volume_slider(main, "SoundSlider", {80, 525, 760, kControl});
     ui::Button& privacy = text_button(main, "PrivacySettings", "Privacy settings", {110, 730, 700, kControl});
     ui::Button& policy = text_button(main, "BtnPolicy", "Privacy policy", {110, 900, 700, kControl});
-    ui::Button& rate_button = text_button(main, "BtnRate", "Rate the game", {110, 1070, 700, kControl}, kPink);
-    label(main, {.name = "Version", .box = {0, 1270, w, 80}, .size = 40, .color = {0.55f, 0.45f, 0.6f, 1}})
+    ui::Button& rate_button = text_button(main, "BtnRate", "Rate the game", {110, 1070, 700, kControl}, kRose);
+    label(main, {.name = "Version", .box = {0, 1270, w, 80}, .size = 40, .color = kSoftInk})
         .object().add<VersionUpdate>();
     menu.PrivacySettings = &privacy;
     rate_button.on_click.add([&settings, &rate] {
@@ -238,7 +244,7 @@ void settings_panels(rt::Object& layer, ParentGate& gate, rt::Object& rate) {
     auto& group = cp.add<ui::ToggleGroup>();
     menu.YesConsent = &toggle_row(cp, "YesConsent", "Yes, chosen for me", {70, 470, 780, kControl}, group);
     menu.NoConsent = &toggle_row(cp, "NoConsent", "No, the same for all", {70, 640, 780, kControl}, group);
-    ui::Button& withdraw = text_button(cp, "WithdrawConsent", "Withdraw consent", {110, 860, 700, kControl}, kPink);
+    ui::Button& withdraw = text_button(cp, "WithdrawConsent", "Withdraw consent", {110, 860, 700, kControl}, kRose);
     menu.WithdrawConsent = &withdraw;
     privacy.on_click.add([&consent] { consent.show(); });
 
@@ -254,12 +260,16 @@ void settings_panels(rt::Object& layer, ParentGate& gate, rt::Object& rate) {
     withdraw.on_click.add([&withdrawal] { withdrawal.show(); });
 
     // The policy, long enough to scroll; its link asks a grown-up first.
+    // The panel ends above the banner; the text scrolls in the white below the title band's scallops,
+    // so no line shows between them.
     rt::Object& policy_panel = overlay(layer, "PolicyPanel");
-    rt::Object& pp = panel(policy_panel, "Panel", art::kPanelSettings, {80, 160, w, 1600}, "Privacy policy", 150);
+    const float policy_h = rt::kCanvasHeight - kBannerBand - 10 - 150, stretch = policy_h / 1400;
+    rt::Object& pp = panel(policy_panel, "Panel", art::kPanelSettings, {80, 150, w, policy_h}, "Privacy policy", 150);
     corner_close(pp, "PolicyClose", w).on_click.add([&policy_panel] { policy_panel.hide(); });
-    rt::Object& view = kit::group(pp, "PolicyView", {50, 170, w - 100, 1390});
+    const float text_top = std::ceil((150 + art::kPanelScallop) * stretch) + 6;
+    rt::Object& view = kit::group(pp, "PolicyView", {50, text_top, w - 100, policy_h - text_top - 46 * stretch});
     view.add<ui::ScrollView>();
-    rt::Object& text = kit::group(view, "PrivacyPolicy", {10, 0, w - 120, 1390});
+    rt::Object& text = kit::group(view, "PrivacyPolicy", {10, 0, w - 120, policy_h - text_top});
     auto& rich = text.add<ui::RichText>();
     rich.set_size(40);
     rich.line_spacing = 1.1f;
@@ -278,7 +288,7 @@ void well_done(rt::Object& layer) {
     banner.set_sprite(media::rounded_rect_sprite(800, 360, 90));
     banner.set_color({1, 1, 1, 0.94f});
     banner.raycast_target = false;  // a cheer, not a wall: the cards below stay tappable
-    label(message, {.name = "Text", .text = "Well done!", .box = {0, 40, 800, 200}, .size = 120, .color = kPink, .bold = true});
+    label(message, {.name = "Text", .text = "Well done!", .box = {0, 40, 800, 200}, .size = 120, .color = kRose, .bold = true});
     label(message, {.name = "Filed", .text = "Your doll is in the album.", .box = {0, 230, 800, 90}, .size = 50});
     auto& sparkles = kit::group(message, "Sparkles", {100, 0, 600, 360}).add<media::ParticleEffect>();
     sparkles.play_on_create = true;

@@ -3,12 +3,12 @@
 // frame it turns the back key into closing a panel, going back, or the exit dialog. It also holds the
 // process-wide settings and counters the shell and the adverts share.
 
-#include <climits>
 #include <cstdint>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "shared/SharedCounters.h"
 
 namespace media {
 class AudioSource;
@@ -16,13 +16,13 @@ class AudioSource;
 
 class GeneralManager : public rt::Behaviour {
 public:
-    static inline bool ActiveAds = false;       // adverts are allowed in this build; only ever turns true
+    static inline bool& ActiveAds = shared::ActiveAds;  // adverts are allowed in this build; only ever turns true
     static inline float MusicVolume = 1.0f;     // 0..1, stored under "MusicVolume"
     static inline float SoundVolume = 1.0f;     // 0..1, stored under "SoundVolume"
     // Plays the background music; empty once the manager's object is gone.
     static inline rt::Ref<media::AudioSource> musicSource{"musicSource"};
     // Paces interstitials; starts far below zero so only the first transition lifts it.
-    static inline std::int32_t NrClickuri = INT32_MIN;
+    static inline std::int32_t& NrClickuri = shared::NrClickuri;
     // The surviving manager; cleared when it is destroyed.
     static inline GeneralManager* instance = nullptr;
 

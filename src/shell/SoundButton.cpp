@@ -4,15 +4,18 @@
 #include "platform/core/Object.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "shell/GeneralManager.h"
 
 void SoundButton::on_scene_begin() {
-    auto* button = object().get<ui::Button>();
-    if (!button) {
+    if (auto* button = object().get<ui::Button>()) {
+        button->on_click.add([this] { PlaySound(); });
+    } else if (auto* toggle = object().get<ui::Toggle>()) {
+        toggle->on_click.add([this] { PlaySound(); });
+    } else {
         rt::log("SoundButton: no button on " + object().name());
         return;
     }
-    button->on_click.add([this] { PlaySound(); });
     if (auto* source = object().get<media::AudioSource>()) source->set_volume(GeneralManager::SoundVolume);
 }
 

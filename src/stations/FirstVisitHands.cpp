@@ -27,17 +27,18 @@ void FirstVisitHands::on_frame() {
     if (!showing_) return;
     constexpr float kTau = 6.2831853f;
     const float lift = Bob * 0.5f * (1 - std::cos(kTau * static_cast<float>(engine().time()) / BobSeconds));
-    point(TabsHand, TabTarget, lift);
-    point(ItemsHand, ItemTarget, lift);
+    point(TabsHand, TabTarget, TabsFingertip, lift);
+    point(ItemsHand, ItemTarget, ItemsFingertip, lift);
 }
 
-// The fingertip just below the target's centre, lifted by `lift`.
-void FirstVisitHands::point(const rt::Ref<rt::Object>& hand, const rt::Ref<rt::Object>& target, float lift) {
+// The fingertip at the target's centre, drawn back along the finger by `lift`.
+void FirstVisitHands::point(const rt::Ref<rt::Object>& hand, const rt::Ref<rt::Object>& target, rt::Vec2 tip, float lift) {
     if (!hand || !target) return;
     const rt::Rect t = target->canvas_rect();
-    const rt::Vec2 fingertip{t.x + t.w / 2, t.y + t.h / 2 - lift};
-    const rt::Vec2 top_left{fingertip.x - Fingertip.x, fingertip.y + Fingertip.y};  // y up
     const rt::Rect h = hand->canvas_rect();
+    const bool points_up = tip.y < h.h / 2;
+    const rt::Vec2 fingertip{t.x + t.w / 2, t.y + t.h / 2 + (points_up ? -lift : lift)};
+    const rt::Vec2 top_left{fingertip.x - tip.x, fingertip.y + tip.y};  // y up
     const rt::Vec2 pivot{h.x + hand->rect.pivot.x * h.w, h.y + hand->rect.pivot.y * h.h};
     const rt::Vec2 want{top_left.x + hand->rect.pivot.x * h.w, top_left.y - (1 - hand->rect.pivot.y) * h.h};
     if (want.x == pivot.x && want.y == pivot.y) return;

@@ -21,15 +21,18 @@ public:
     rt::Ref<rt::Object> TabTarget{"TabTarget"};      // the tab it points at
     rt::Ref<rt::Object> ItemsHand{"ItemsHand"};      // the hand pointing at the items
     rt::Ref<rt::Object> ItemTarget{"ItemTarget"};    // the item it points at (it follows a scrolled strip)
-    rt::Vec2 Fingertip{56, 6};  // canvas units from the hand's top-left corner, y down; default (56, 6)
-    float Bob = 14;             // canvas units the hands move up and down; default 14
+    // Where each hand's fingertip lies: canvas units from its top-left corner, y down. A fingertip in
+    // the upper half points up from below the target, one in the lower half down from above it.
+    rt::Vec2 TabsFingertip{56, 6};   // default (56, 6): pointing up
+    rt::Vec2 ItemsFingertip{56, 6};  // default (56, 6): pointing up
+    float Bob = 14;             // canvas units the hands move along their finger; default 14
     float BobSeconds = 0.8f;    // seconds of one move down and up; default 0.8
 
     void on_create() override;
     void on_frame() override;
 
 private:
-    void point(const rt::Ref<rt::Object>& hand, const rt::Ref<rt::Object>& target, float lift);
+    void point(const rt::Ref<rt::Object>& hand, const rt::Ref<rt::Object>& target, rt::Vec2 fingertip, float lift);
     void show_hands(bool shown);
 
     bool showing_ = false;

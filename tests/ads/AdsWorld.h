@@ -13,6 +13,7 @@
 #include "platform/adsdk/SimulatedNetwork.h"
 #include "platform/core/Log.h"
 #include "scenes/AgeGateObjects.h"
+#include "scenes/Scenes.h"
 #include "shell/GeneralManager.h"
 #include "support/HeadlessGame.h"
 #include "support/RequestLog.h"
@@ -22,11 +23,13 @@ namespace ads_world {
 struct AdsWorld : ::testing::Test {
     // What the title holds besides the service; empty: nothing.
     std::function<void(rt::Scene&, AdMob*)> more;
-    testing_support::HeadlessGame game{{{"Cover", [this](rt::Scene& s) {
-                                             AdMob* service = scenes::advertising_service(s);
-                                             if (more) more(s, service);
-                                         }},
-                                        {"Next", [](rt::Scene& s) { s.add_root("Canvas"); }}},
+    testing_support::HeadlessGame game{rt::GameDef{{{"Cover",
+                                                     [this](rt::Scene& s) {
+                                                         AdMob* service = scenes::advertising_service(s);
+                                                         if (more) more(s, service);
+                                                     }},
+                                                    {"Next", [](rt::Scene& s) { s.add_root("Canvas"); }}},
+                                                   scenes::reset_run_state},
                                        {.width = 540, .height = 960, .load_first_scene = false}};
     std::filesystem::path log_file = game.dir() / "requests.jsonl";
     adsdk::SimulatedNetwork network{game.engine(), {.request_log = log_file}};

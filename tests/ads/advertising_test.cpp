@@ -165,11 +165,75 @@ TEST_F(AdsWorld, WithAdvertsOffNoBannerIsMadeAndShowingLeavesItHidden) {
     EXPECT_EQ(requests("banner").size(), 1u);
 }
 
-TEST(Backdrop, CoversTheFullWidthBandAtTheBottom) {
-    // 1080 x 1920, a banner of 150 pixels: y 1770 to 1920 from the top, which is 0 to 150 from the bottom.
-    EXPECT_EQ(AdBanner::BackdropRect(rt::Screen{1080, 1920}, 150), (rt::Rect{0, 0, 1080, 150}));
-    EXPECT_EQ(AdBanner::BackdropRect(rt::Screen{540, 960}, 84), (rt::Rect{0, 0, 540, 84}));
+TEST(Backdrop, CoversTheFullWidthBandOnTheCanvassBottomEdge) {
+    struct Row {
+        rt::Screen screen;
+        float height;
+        rt::Rect band;
+    };
+    for (const Row& r : {
+             // 1080 x 1920, a banner of 150 pixels: y 1770 to 1920 from the top, 0 to 150 from the bottom.
+             Row{{1080, 1920}, 150, {0, 0, 1080, 150}},
+             Row{{540, 960}, 84, {0, 0, 540, 84}},
+             // A tall phone: the canvas stands 240 pixels above the window's bottom edge, and so does the banner.
+             Row{{1080, 2400}, 169, {0, 240, 1080, 169}},
+             // A wide window: the canvas reaches the bottom edge; the band spans the whole width.
+             Row{{1920, 1080}, 95, {0, 0, 1920, 95}},
+             Row{{1536, 2048}, 180, {0, 0, 1536, 180}},
+         }) {
+        SCOPED_TRACE(std::to_string(r.screen.width) + "x" + std::to_string(r.screen.height));
+        EXPECT_EQ(AdBanner::BackdropRect(r.screen, r.height), r.band);
+    }
 }
+
+// The banner view and its backdrop stand in one place, on the canvas's bottom edge, at every window
+// shape: on a tall phone neither sinks into the letterbox bar below the canvas.
+struct Size {
+    int width, height;
+};
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class BannerPlace : public ::testing::TestWithParam<Size> {};
+
+TEST_P(BannerPlace, TheViewAndItsBackdropStandOnTheCanvassBottomEdge) {
+    const Size size = GetParam();
+    testing_support::HeadlessGame game({{"Cover", [](rt::Scene& s) { scenes::advertising_service(s); }}},
+                                       {.width = size.width, .height = size.height, .load_first_scene = false});
+    adsdk::SimulatedNetwork network{game.engine(), {}};
+    adsdk::install(&network);
+    GeneralManager::ActiveAds = true;
+    game.engine().load_scene_now(0);
+    AdMob::Instance->Initialize();
+    game.frames(24);
+    game.backend().force_redraw();
+    game.frames(1);
+    rt::Object* view = game.find("TestBanner");
+    ASSERT_NE(view, nullptr);
+    const rt::Screen& screen = game.engine().screen();
+    const float bottom = screen.offset().y;  // the canvas's bottom edge, pixels from the window's bottom
+    const rt::Rect shown = view->screen_rect();
+    EXPECT_NEAR(shown.y, bottom, 0.5f);
+    EXPECT_NEAR(shown.h, AdBanner::bannerHeight, 0.5f);
+    const rt::Rect backdrop = AdBanner::BackdropRect(screen, AdBanner::bannerHeight);
+    EXPECT_NEAR(backdrop.y, shown.y, 0.5f) << "the backdrop lies under the view";
+    EXPECT_NEAR(backdrop.h, shown.h, 0.5f);
+
+    // The game's screen (the display without the advert): the band is black, the bar below it is not.
+    const media::Picture frame = media::read_screen(game.engine());
+    const int x = size.width / 2, band_row = size.height - 1 - static_cast<int>(bottom + shown.h / 2);
+    EXPECT_EQ(game.pixel(frame, x, band_row), 0x000000u);
+    if (bottom >= 20) {
+        EXPECT_NE(game.pixel(frame, x, size.height - 1 - static_cast<int>(bottom / 2)), 0x000000u) << "the bar below";
+    }
+    adsdk::install(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BannerPlace,
+                         ::testing::Values(Size{540, 960}, Size{1080, 1920}, Size{1536, 2048}, Size{1920, 1080},
+                                           Size{1080, 2400}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(AdsWorld, TheBackdropLiesUnderTheBannerAndGoesWithIt) {
     start();

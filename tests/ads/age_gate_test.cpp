@@ -4,6 +4,7 @@
 
 #include "AdsWorld.h"
 #include "platform/device/Clock.h"
+#include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
@@ -190,10 +191,20 @@ TEST_F(AgeGate, NothingUnderThePanelCanBePressed) {
     EXPECT_EQ(under_clicks, 1);
 }
 
-TEST_F(AgeGate, TheButtonsPlayTheChimeEachOnItsOwn) {
+TEST_F(AgeGate, TheButtonsPlayOnlyTheChimeEachOnItsOwnAndCountNoPress) {
     open();
+    const int presses = GeneralManager::NrClickuri;
     press("AgeOK");  // nothing chosen: the gate stays, with its sound
     press("IncorrectBack");
+    EXPECT_EQ(GeneralManager::NrClickuri, presses) << "no press counted towards the adverts' pacing";
+    for (const char* button : {"AgeOK", "AgeCancel", "IncorrectBack"}) {
+        rt::Object* o = nullptr;
+        game.engine().each_object([&](rt::Object& c) {
+            if (c.name() == button) o = &c;
+        });
+        ASSERT_NE(o, nullptr) << button;
+        EXPECT_EQ(o->get<media::AudioSource>(), nullptr) << button << " has no click beside its chime";
+    }
     int sounds = 0;
     game.find("AgeGate")->child(std::string_view("AgePanel"));
     for (auto& c : game.find("AgeGate")->children()) sounds += c->name() == "SFX";

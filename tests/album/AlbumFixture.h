@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "doll/Character.h"
+#include "album/RunState.h"
 #include "doll/CharacterInit.h"
+#include "doll/RunState.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
@@ -30,7 +32,8 @@ protected:
         prefs = std::make_unique<rt::Prefs>(tmp / "prefs.json");
         rt::Prefs::install(prefs.get());
         rt::capture_log(true);
-        CharacterInit::Personaj = std::make_shared<Character>();
+        doll::reset_run_state();
+        album::reset_run_state();
     }
     ~AlbumFixture() override {
         rt::Prefs::install(nullptr);

@@ -2,6 +2,8 @@
 // that frame is the saved picture, and the gallery's permission and the clock decide the file.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -234,7 +236,7 @@ class PhotoPermission : public Photo, public ::testing::WithParamInterface<Permi
 
 TEST_P(PhotoPermission, OnlyAGrantedPermissionSavesAndTheControlsComeBackAnyway) {
     ASSERT_TRUE(device::set_gallery_permission_mode(GetParam().mode));
-    game.tap("Canvas/BtnCamera");
+    ASSERT_TRUE(game.tap("Canvas/BtnCamera"));
     EXPECT_EQ(photos().size(), GetParam().saved ? 1u : 0u);
     EXPECT_EQ(device::check_gallery_permission(), GetParam().after) << "asked when the state was undecided";
     EXPECT_EQ(look(game.screen()), kAll);
@@ -272,7 +274,7 @@ TEST_F(Photo, LeavingTheSceneMidCaptureEndsItQuietly) {
 
 TEST_F(Photo, AnEmptyEntryIsReportedAndTheOtherControlsStillComeBack) {
     scene.shot->hiders.push_back(rt::Ref<rt::Object>("hiders"));
-    game.tap("Canvas/BtnCamera");
+    ASSERT_TRUE(game.tap("Canvas/BtnCamera"));
     EXPECT_TRUE(rt::log_contains("an entry of 'hiders' is not set"));
     EXPECT_EQ(look(game.screen()), kAll);
     EXPECT_EQ(photos().size(), 1u);
@@ -280,10 +282,10 @@ TEST_F(Photo, AnEmptyEntryIsReportedAndTheOtherControlsStillComeBack) {
 
 // A run of taps takes one photo; a tap after the cooldown takes the next.
 TEST_F(Photo, ARunOfTapsSavesOnePhoto) {
-    for (int i = 0; i < 6; ++i) game.tap("Canvas/BtnCamera");  // about three taps a second... and faster
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(game.tap("Canvas/BtnCamera"));  // about three taps a second... and faster
     EXPECT_EQ(photos().size(), 1u);
     game.frames(24);
-    game.tap("Canvas/BtnCamera");
+    ASSERT_TRUE(game.tap("Canvas/BtnCamera"));
     EXPECT_EQ(photos().size(), 2u);
 }
 
@@ -303,8 +305,10 @@ TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
     EXPECT_FALSE(scene.flash->shown()) << "faded after 0.3 s";
     EXPECT_EQ(look(game.screen()), kAll);
     EXPECT_TRUE(scene.saved->shown());
-    game.frames(36);
-    EXPECT_FALSE(scene.saved->shown());
+    game.frames(44);  // 2.4 s after the capture: long enough to be read
+    EXPECT_TRUE(scene.saved->shown());
+    game.frames(4);
+    EXPECT_FALSE(scene.saved->shown()) << "gone after 2.5 s";
 
     ASSERT_EQ(photos().size(), 1u);
     auto photo = media::read_png(album() / photos()[0]);
@@ -317,17 +321,22 @@ TEST_F(Photo, ASavedPhotoFlashesAndShowsTheSavedSign) {
     EXPECT_LE(most, 64) << "no flash and no sign in the picture";
 }
 
-// The game's own backend, except that the game's picture cannot be read from it.
+// The game's own backend, except that the game's picture cannot be read from it: the read says so, or
+// it fails as a failed allocation would.
 struct UnreadableCanvas : rt::FrameBackend {
-    explicit UnreadableCanvas(rt::FrameBackend& real) : real(real) {}
+    UnreadableCanvas(rt::FrameBackend& real, bool throws) : real(real), throws(throws) {}
     void poll_input(rt::Engine& e, rt::Input& input) override { real.poll_input(e, input); }
     void dispatch_ui(rt::Engine& e) override { real.dispatch_ui(e); }
     void draw(rt::Engine& e) override { real.draw(e); }
     void end_draw(rt::Engine& e) override { real.end_draw(e); }
     void present(rt::Engine& e) override { real.present(e); }
     bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& w, int& h) override { return real.read_screen_rgb(rgb, w, h); }
-    bool read_canvas_argb(const std::function<std::uint32_t*(int, int)>&) override { return false; }
+    bool read_canvas_argb(const std::function<std::uint32_t*(int, int)>&) override {
+        if (throws) throw std::bad_alloc();
+        return false;
+    }
     rt::FrameBackend& real;
+    bool throws;
 };
 
 // The photo is the frame drawn without the controls, grown to the reference size exactly as the game
@@ -352,13 +361,13 @@ TEST_F(Photo, NothingSavedSaysSoAndTheControlsComeBack) {
     scene.add_feedback();
     enum class Fault { Refused, Failed, Unreadable };
     struct Row { Fault fault; const char* log; };
-    UnreadableCanvas unreadable(game.backend());
+    UnreadableCanvas unreadable(game.backend(), false), failing(game.backend(), true);
     for (const Row r : {Row{Fault::Refused, "the gallery refused the photo"}, Row{Fault::Failed, "the photo failed"},
                         Row{Fault::Unreadable, "the screen could not be read"}}) {
         SCOPED_TRACE(r.log);
         rt::capture_log(true);
         ASSERT_TRUE(device::set_gallery_permission_mode(r.fault == Fault::Refused ? "denied" : "granted"));
-        if (r.fault == Fault::Failed) TakeScreenshot::fail_next_capture_for_testing();
+        if (r.fault == Fault::Failed) game.engine().set_backend(&failing);
         if (r.fault == Fault::Unreadable) game.engine().set_backend(&unreadable);
         scene.shot->Snapshot();
         EXPECT_FALSE(scene.back->shown());
@@ -371,7 +380,9 @@ TEST_F(Photo, NothingSavedSaysSoAndTheControlsComeBack) {
         EXPECT_FALSE(scene.saved->shown());
         EXPECT_FALSE(scene.flash->shown());
         EXPECT_TRUE(photos().empty());
-        game.frames(48);
+        game.frames(56);
+        EXPECT_TRUE(scene.not_saved->shown()) << "still there 2.4 s on";
+        game.frames(4);
         EXPECT_FALSE(scene.not_saved->shown());
     }
 }

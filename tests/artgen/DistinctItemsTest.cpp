@@ -1,5 +1,7 @@
 // Every item a menu offers looks clearly different from every other item of the same menu, as a
-// player sees them on a phone: each pair differs in a good share of the pixels either one covers.
+// player sees them on a phone: each pair differs in a good share of the pixels either one covers,
+// and the icons of a menu, which are what a child chooses by, each in a part of the card big enough
+// to see at a glance.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,9 @@ constexpr int kPhone = 3;
 constexpr double kClearlyApart = 0.22;
 // ...and two items look different when this share of what either covers looks different.
 constexpr double kGoodShare = 0.25;
+// Two icons differ in at least this share of the whole card: a patch of about 13 dp square on a
+// card of 76 dp, the size a child notices without looking twice.
+constexpr double kIconShare = 0.03;
 
 struct Small {
     int w = 0, h = 0;
@@ -79,10 +84,18 @@ double share_different(const Small& a, const Small& b, const std::vector<Cell>& 
     return covered ? double(different) / covered : 0.0;
 }
 
+// Of the whole picture, the share where the two differ.
+double share_of_card(const Small& a, const Small& b) {
+    int different = 0;
+    for (size_t i = 0; i < a.cells.size(); ++i) different += distance(a.cells[i], b.cells[i]) > kClearlyApart;
+    return a.cells.empty() ? 0.0 : double(different) / a.cells.size();
+}
+
 // One menu's worth of items: the sprites it swaps in (or its icons).
 struct Menu {
     const char* name;
     std::function<std::vector<std::string>()> items;
+    bool icons = false;  // the item buttons' icons, each on its card
 };
 
 std::vector<std::string> numbered(int count, const std::function<std::string(int)>& f) {
@@ -131,9 +144,11 @@ std::vector<Menu> menus() {
     };
     for (Rows r : {Rows{icons::kFace, F}, Rows{icons::kMakeup, M}, Rows{icons::kDressup, D}, Rows{icons::kBox, B}})
         for (std::string_view row : r.rows)
-            v.push_back({row.data(), [row, n = r.count] {
+            v.push_back({row.data(),
+                         [row, n = r.count] {
                              return numbered(n, [row](int k) { return std::string(row) + std::to_string(k); });
-                         }});
+                         },
+                         true});
     return v;
 }
 
@@ -156,6 +171,10 @@ TEST_P(DistinctItems, EveryPairDiffersInAGoodShareOfItsPixelsAtPhoneSize) {
             const double s = share_different(views[i], views[j], bg);
             EXPECT_GE(s, kGoodShare) << menu.name << ": items " << i + 1 << " and " << j + 1 << " look alike ("
                                      << int(s * 100) << "% of their pixels differ)";
+            if (!menu.icons) continue;
+            const double card = share_of_card(views[i], views[j]);
+            EXPECT_GE(card, kIconShare) << menu.name << ": icons " << i + 1 << " and " << j + 1
+                                        << " differ in too small a part of the card (" << card * 100 << "%)";
         }
 }
 

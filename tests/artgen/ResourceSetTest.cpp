@@ -266,7 +266,7 @@ TEST(Sounds, EffectsHaveTheirLengthAndEndInSilence) {
         double seconds;
     };
     for (auto [path, seconds] : {T{art::kClick, 0.09}, T{art::kAgeGateButton, 0.25}, T{art::kShutter, 0.3},
-                                 T{art::kLockedTap, 0.2}}) {
+                                 T{art::kLockedTap, 0.2}, T{art::kWandSound, 0.6}}) {
         std::optional<Wav> w = read_wav(kRes / (std::string(path) + ".wav"));
         ASSERT_TRUE(w) << path;
         EXPECT_EQ(w->channels, 1) << path;

@@ -13,6 +13,7 @@
 #include "doll/CharacterInit.h"
 #include "doll/DollJson.h"
 #include "doll/DollKeeper.h"
+#include "doll/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolders.h"
@@ -30,8 +31,7 @@ struct Keeper : ::testing::Test {
     Keeper() {
         rt::set_data_dir(dir.path());
         rt::capture_log(true);
-        CharacterInit::Personaj = std::make_shared<Character>();
-        DollKeeper::forget_run_for_testing();
+        doll::reset_run_state();
     }
     void write_file(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
     std::string stored() { return rt::files::read_text(file).value_or("<none>"); }
@@ -77,7 +77,7 @@ TEST_F(Keeper, DamagedCopyIsKeptAsideAndTheDollStartsBlank) {
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         for (auto& p : kept_aside()) fs::remove(p);
-        DollKeeper::forget_run_for_testing();
+        DollKeeper::forget_run();
         CharacterInit::Personaj = std::make_shared<Character>();
         rt::capture_log(true);
         write_file(text);

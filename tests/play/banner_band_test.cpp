@@ -2,7 +2,7 @@
 // the screen as it opens or in any of its panels.
 #include <gtest/gtest.h>
 
-#include "platform/adsdk/SimulatedNetwork.h"
+#include "ads/AdBanner.h"
 #include "platform/media/Visual.h"
 #include "platform/ui/PointerTarget.h"
 #include "scenes/Scenes.h"
@@ -30,10 +30,10 @@ bool is_control(const rt::Object& o) {
 class BannerBand : public ::testing::TestWithParam<int> {};
 
 TEST_P(BannerBand, HoldsNoControl) {
-    testing_support::HeadlessGame game(scenes::build_list(), {.load_first_scene = false});
+    testing_support::HeadlessGame game(scenes::game(), {.load_first_scene = false});
     game.engine().load_scene_now(GetParam());
     game.frames(1);
-    const float band = adsdk::SimulatedNetwork::kBannerCanvasHeight;
+    const float band = AdBanner::kBand.y + AdBanner::kBand.h;
     int controls = 0;
     game.engine().each_object([&](rt::Object& o) {
         if (o.destroyed() || !is_control(o)) return;
@@ -44,6 +44,22 @@ TEST_P(BannerBand, HoldsNoControl) {
                              << " (from the bottom), into the banner's band of " << band;
     });
     EXPECT_GT(controls, 0);
+}
+
+// Nor does what frames the controls: the strips behind the tabs and the items, and the hands that
+// show a first visitor where to start.
+TEST_P(BannerBand, HoldsNoStripAndNoHand) {
+    testing_support::HeadlessGame game(scenes::build_list(), {.load_first_scene = false});
+    game.engine().load_scene_now(GetParam());
+    game.frames(1);
+    const float band = AdBanner::kBand.y + AdBanner::kBand.h;
+    game.engine().each_object([&](rt::Object& o) {
+        const std::string& n = o.name();
+        if (o.destroyed() || !o.active() || (n != "TabStrip" && n != "ItemStrip" && n != "TabsHand" && n != "ItemsHand"))
+            return;
+        EXPECT_GE(o.canvas_rect().y, band) << game.engine().active_scene_name() << ": " << n << " reaches down to y "
+                                           << o.canvas_rect().y << " (from the bottom), into the banner's band";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BannerBand, ::testing::Range(0, 6),

@@ -13,7 +13,7 @@
 TEST(BannerUnderExitDialog, BackHidesTheLoadedBannerAndNoShowsItAgain) {
     testing_support::TempDir dir;
     const auto log = dir.path() / "ads.jsonl";
-    testing_support::HeadlessGame game(scenes::build_list(), {.width = 540, .height = 960, .load_first_scene = false});
+    testing_support::HeadlessGame game(scenes::game(), {.width = 540, .height = 960, .load_first_scene = false});
     adsdk::SimulatedNetwork network(game.engine(), {.request_log = log});
     adsdk::install(&network);
     game.prefs().set_int("Age", 30);

@@ -73,7 +73,7 @@ TEST_P(GameStarts, PlaysLosesNothingAndKeepsTheOriginal) {
 
     int code = app::run({"--headless", "--data-dir", data.string(), "--pictures-dir", (dir / "pictures").string(),
                          "--resources", DM_TEST_RESOURCES, "--script", (dir / "script.txt").string()},
-                        scenes::build_list());
+                        scenes::game());
     rt::files::testing::clear();
     EXPECT_EQ(code, 0) << "the game played from the title into the second station";
     EXPECT_TRUE(rt::log_contains(c.logged)) << c.logged;

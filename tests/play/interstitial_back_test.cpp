@@ -9,7 +9,7 @@
 
 TEST(InterstitialBack, ClosesTheAdvertAndNothingElse) {
     rt::capture_log(true);
-    testing_support::HeadlessGame game(scenes::build_list(), {.width = 540, .height = 960, .load_first_scene = false});
+    testing_support::HeadlessGame game(scenes::game(), {.width = 540, .height = 960, .load_first_scene = false});
     adsdk::SimulatedNetwork network(game.engine(), {});
     adsdk::install(&network);
     game.prefs().set_int("Age", 30);

@@ -17,7 +17,7 @@ int run(const testing_support::TempDir& dir, const std::string& script) {
     return app::run({"--headless", "--size", "540x960", "--data-dir", (dir / "data").string(), "--pictures-dir",
                      (dir / "pictures").string(), "--resources", DM_TEST_RESOURCES, "--seed", "3", "--script",
                      (dir / "script.txt").string()},
-                    scenes::build_list());
+                    scenes::game());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputFeed.h"
 #include "platform/ui/PointerTarget.h"
+#include "app/Launch.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 
@@ -71,34 +72,23 @@ public:
         rt::set_data_dir(data);
         rt::set_pictures_dir(pictures);
         rt::files::ensure_folder(data);
-        CharacterInit::Personaj = std::make_shared<Character>();  // a new process starts with a blank doll
-        DollKeeper::forget_run_for_testing();                      // and reads the doll in progress again
-        prefs_ = std::make_unique<rt::Prefs>(data / "prefs.json");
-        rt::Prefs::install(prefs_.get());
-        rt::EngineOptions eo;
-        eo.resources = DM_TEST_RESOURCES;
-        eo.fixed_step = true;
-        engine_ = std::make_unique<rt::Engine>(eo);
-        engine_->add_tick_hook([p = prefs_.get()](double now) { p->tick(now); });
-        engine_->add_shutdown_hook([p = prefs_.get()] { p->save(); });
-        backend_ = std::make_unique<sdl::Backend>(*engine_, sdl::BackendOptions{true, kWidth, kHeight, "soak"});
-        engine_->set_build_list(scenes::build_list());
-        engine_->set_target_fps(kFps);
-        engine_->load_scene_now(0);
+        app::LaunchDef def;
+        def.resources = DM_TEST_RESOURCES;
+        def.prefs_file = data / "prefs.json";
+        def.headless = true;
+        def.width = kWidth;
+        def.height = kHeight;
+        def.title = "soak";
+        def.fps = kFps;
+        // A new process: a blank doll, and the doll in progress read again.
+        launch_ = std::make_unique<app::Launch>(scenes::game(), def);
+        launch_->engine().load_scene_now(0);
     }
-    ~Session() {
-        backend_.reset();
-        engine_.reset();
-        rt::Prefs::install(nullptr);
-        prefs_.reset();
-    }
-    rt::Engine& engine() { return *engine_; }
-    ui::InputFeed& feed() { return backend_->feed(); }
+    rt::Engine& engine() { return launch_->engine(); }
+    ui::InputFeed& feed() { return launch_->backend().feed(); }
 
 private:
-    std::unique_ptr<rt::Prefs> prefs_;
-    std::unique_ptr<rt::Engine> engine_;
-    std::unique_ptr<sdl::Backend> backend_;
+    std::unique_ptr<app::Launch> launch_;
 };
 
 // What a run did, for the closing line.

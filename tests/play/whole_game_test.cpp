@@ -22,7 +22,7 @@ namespace {
 using testing_support::HeadlessGame;
 
 struct WholeGame : ::testing::Test {
-    HeadlessGame game{scenes::build_list(), {.width = 540, .height = 960}};
+    HeadlessGame game{scenes::game(), {.width = 540, .height = 960}};
 
     void tap(const std::string& path) { ASSERT_TRUE(game.tap(path)) << "nothing to tap at " << path; }
     // Taps an item of a category: the tab first, then the item button (both counted from 0).
@@ -137,7 +137,7 @@ struct Look {
 
 // The doll as the stations open on it, and as the album viewer shows the same doll.
 struct SameDollEverywhere : ::testing::TestWithParam<int> {
-    HeadlessGame game{scenes::build_list(), {.width = 540, .height = 960}};
+    HeadlessGame game{scenes::game(), {.width = 540, .height = 960}};
 
     Look station_look(int scene, const Character& doll) {
         *CharacterInit::Personaj = doll;
@@ -198,7 +198,7 @@ namespace {
 
 // The back key in each scene of a game in progress, as a player on a phone would use it.
 struct BackThroughTheGame : ::testing::Test {
-    HeadlessGame game{scenes::build_list(), {.width = 540, .height = 960}};
+    HeadlessGame game{scenes::game(), {.width = 540, .height = 960}};
     void wait_for_scene(const std::string& name) {
         for (int i = 0; i < 24 * 5 && game.engine().active_scene_name() != name; ++i) game.frames(1);
         ASSERT_EQ(game.engine().active_scene_name(), name);
@@ -251,9 +251,7 @@ TEST(WholeGameRestart, TheDollInProgressComesBack) {
     };
     // A run: the stored files of the last one are put in place, then the game starts from the title.
     auto run = [&](const std::function<void(HeadlessGame&)>& moves) {
-        CharacterInit::Personaj = std::make_shared<Character>();
-        DollKeeper::forget_run_for_testing();
-        HeadlessGame game(scenes::build_list(), {.width = 540, .height = 960, .load_first_scene = false});
+        HeadlessGame game(scenes::game(), {.width = 540, .height = 960, .load_first_scene = false});
         for (const char* name : {"Doll.json", "Saves.json"})
             if (std::filesystem::exists(kept.path() / name))
                 std::filesystem::copy_file(kept.path() / name, game.dir().path() / "data" / name);
@@ -268,9 +266,9 @@ TEST(WholeGameRestart, TheDollInProgressComesBack) {
     };
 
     run([](HeadlessGame& game) {
-        game.tap("Items/#2");  // skin tone 3
-        game.tap("Tabs/#3");
-        game.tap("Items/#1");  // eye shape 2
+        ASSERT_TRUE(game.tap("Items/#2"));  // skin tone 3
+        ASSERT_TRUE(game.tap("Tabs/#3"));
+        ASSERT_TRUE(game.tap("Items/#1"));  // eye shape 2
     });
     run([](HeadlessGame& game) {
         EXPECT_EQ(CharacterInit::Personaj->Culoare, 3);

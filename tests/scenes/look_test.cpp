@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "ads/AdBanner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/store/DataFolders.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Scenes.h"
@@ -29,7 +35,7 @@ struct Point {
 unsigned luma(unsigned rgb) { return ((rgb >> 16 & 0xFF) * 3 + (rgb >> 8 & 0xFF) * 6 + (rgb & 0xFF)) / 10; }
 
 struct Scenes : ::testing::Test {
-    HeadlessGame game{scenes::build_list(), {.width = 1080, .height = 1920, .load_first_scene = false}};
+    HeadlessGame game{scenes::game(), {.width = 1080, .height = 1920, .load_first_scene = false}};
 
     void open(int scene) {
         game.prefs().set_int("Age", 30);  // a grown-up's stored age: the age gate stays away
@@ -129,7 +135,7 @@ struct LevelStars : Scenes, ::testing::WithParamInterface<StarsCase> {};
 TEST_P(LevelStars, EachCardsStarsFillOnceItsLevelIsDone) {
     const StarsCase& c = GetParam();
     rt::Resources& res = game.engine().resources();
-    if (!res.sprite(art::kStarOn) || !res.sprite(art::kStarOff)) GTEST_SKIP() << "the star art is not drawn yet";
+    ASSERT_TRUE(res.sprite(art::kStarOn) && res.sprite(art::kStarOff)) << "the star art";
     game.prefs().set_int("LevelMax", c.level_max);
     if (c.check) game.prefs().set_int("Check", c.check);
     open(1);
@@ -145,24 +151,110 @@ TEST_P(LevelStars, EachCardsStarsFillOnceItsLevelIsDone) {
 INSTANTIATE_TEST_SUITE_P(Progress, LevelStars, ::testing::ValuesIn(kStars),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Scenes, ALockedCardWigglesBackIntoPlaceAndOpensNothing) {
-    open(1);
+struct Window {
+    int width, height;
+};
+void PrintTo(const Window& w, std::ostream* os) { *os << w.width << "x" << w.height; }
+std::string window_name(const ::testing::TestParamInfo<Window>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+const Window kWindows[] = {{540, 960}, {1080, 1920}, {1536, 2048}, {1920, 1080}};
+
+struct LockedCard : ::testing::TestWithParam<Window> {};
+
+// A tap on a locked card shakes it as drawn on the screen by a tenth of its width at least, at any
+// window size, and it settles back where it was.
+TEST_P(LockedCard, WigglesPlainlyBackIntoPlaceAndOpensNothing) {
+    HeadlessGame game{scenes::build_list(), {.width = GetParam().width, .height = GetParam().height, .load_first_scene = false}};
+    game.prefs().set_int("Age", 30);
+    game.engine().load_scene_now(1);
+    game.frames(3);
     rt::Object* card = game.find("Level2");
     ASSERT_NE(card, nullptr);
     ASSERT_FALSE(card->get<ui::Button>()->interactable());
     ASSERT_TRUE(game.find("Level2/Lock")->active()) << "the padlock shows";
     const rt::Rect rest = card->canvas_rect();
+    const rt::Rect rest_px = card->screen_rect();
 
     game.feed().tap(card->screen_rect().centre());
-    bool moved = false;
-    for (int i = 0; i < 12; ++i) {
+    float widest = 0;  // the farthest the card was drawn from its place, screen pixels
+    for (int i = 0; i < 16; ++i) {
         game.frames(1);
-        moved = moved || card->canvas_rect().x != rest.x;
+        widest = std::max(widest, std::abs(card->screen_rect().x - rest_px.x));
     }
-    EXPECT_TRUE(moved) << "the card wiggles";
+    EXPECT_GE(widest, rest_px.w / 10) << "the card shakes by " << widest << " of its " << rest_px.w << " pixels";
     EXPECT_EQ(card->canvas_rect(), rest) << "and comes back to its place";
     game.frames(30);
     EXPECT_EQ(game.engine().active_scene_name(), "LS");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LockedCard, ::testing::ValuesIn(kWindows), window_name);
+
+// The album says which doll it shows, counted from the newest in the order Next steps, and keeps
+// counting right through a deletion.
+TEST_F(Scenes, TheAlbumShowsItsPlaceUnderTheDoll) {
+    std::filesystem::create_directories(rt::data_dir());
+    std::ofstream(rt::data_dir() / "Saves.json") << R"({"Poze":[{"Culoare":1},{"Culoare":2},{"Culoare":3}]})";
+    game.prefs().set_int("LevelMax", 4);
+    open(1);
+    ASSERT_TRUE(game.tap("Level5"));
+    game.frames(1);
+    rt::Object* place = game.find("AlbumPlace");
+    ASSERT_NE(place, nullptr);
+    auto text = [&] { return place->get<ui::Label>()->text(); };
+    EXPECT_EQ(text(), "1 of 3") << "the newest doll";
+    for (const char* want : {"2 of 3", "3 of 3", "1 of 3"}) {
+        ASSERT_TRUE(game.tap("AlbumNext"));
+        EXPECT_EQ(text(), want);
+    }
+    ASSERT_TRUE(game.tap("AlbumPrev"));
+    EXPECT_EQ(text(), "3 of 3") << "back round to the oldest";
+    ASSERT_TRUE(game.tap("AlbumNext"));
+    ASSERT_TRUE(game.tap("AlbumNext"));
+    ASSERT_TRUE(game.tap("AlbumDelete"));  // the middle doll goes; the viewer shows the next older one
+    EXPECT_EQ(text(), "2 of 2");
+    const rt::Rect tag = place->canvas_rect(), frame = game.find("AlbumPanel/Frame")->canvas_rect();
+    EXPECT_GE(tag.y, game.find("AlbumDelete")->canvas_rect().y + game.find("AlbumDelete")->canvas_rect().h)
+        << "above the buttons, covering none";
+    EXPECT_LE(tag.y, frame.y + 100) << "on the frame's lower edge";
+}
+
+// The privacy text scrolls in the white below the title band: wherever it stands, no part of a line
+// shows between the band's scallops (the rows from the band's edge down to the scallops' tips).
+TEST_F(Scenes, ThePolicyTextNeverShowsBetweenTheScallops) {
+    open(1);
+    ASSERT_TRUE(game.tap("BtnSettings"));
+    ASSERT_TRUE(game.tap("BtnPolicy"));
+    game.frames(2);
+    rt::Object* panel = game.find("PolicyPanel/Panel");
+    rt::Object* view = game.find("PolicyView");
+    ASSERT_TRUE(panel && view);
+    auto& text = *game.find("PolicyView/PrivacyPolicy")->get<ui::RichText>();
+    const rt::Color ink = text.color();
+    const rt::Rect p = panel->screen_rect();
+    const float stretch = p.h / panel->get<ui::Image>()->sprite()->height;  // panel pixels to screen pixels
+    const int screen_h = game.engine().screen().height;
+    const int band_edge = screen_h - static_cast<int>(p.y + p.h - 150 * stretch);
+    const int tips = screen_h - static_cast<int>(p.y + p.h - (150 + art::kPanelScallop) * stretch) + 1;
+    int positions = 0;
+    for (int k = 0; k < 10; ++k) {
+        game.feed().wheel(view->screen_rect().centre(), -0.23f);  // a little over a quarter of a line each time
+        game.settle();
+        const media::Picture with = game.screen();
+        text.set_color({ink.r, ink.g, ink.b, 0});
+        game.frames(1);
+        const media::Picture without = game.screen();
+        text.set_color(ink);
+        game.frames(1);
+        ASSERT_NE(with.rgb, without.rgb) << "the text is drawn";
+        ++positions;
+        for (int y = band_edge; y <= tips; ++y)
+            for (int x = static_cast<int>(p.x) + 30; x < static_cast<int>(p.x + p.w) - 30; ++x)
+                ASSERT_EQ(HeadlessGame::pixel(with, x, y), HeadlessGame::pixel(without, x, y))
+                    << "text at (" << x << ", " << y << ") between the scallops, after " << k + 1 << " turns";
+    }
+    EXPECT_EQ(positions, 10);
+    EXPECT_GE(panel->canvas_rect().y, AdBanner::kBand.y + AdBanner::kBand.h) << "the panel ends above the banner";
 }
 
 TEST_F(Scenes, AnOpenCardHasNoPadlockAndDoesNotWiggle) {

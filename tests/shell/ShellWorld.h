@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "ads/AgeData.h"
+#include "ads/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "shell/GeneralManager.h"
+#include "shared/SharedCounters.h"
+#include "shell/RunState.h"
 #include "support/TempDir.h"
 
 namespace shell_testing {
@@ -42,10 +45,9 @@ struct ShellWorld {
     ShellWorld() {
         rt::Prefs::install(&prefs);
         rt::capture_log(true);
-        GeneralManager::ActiveAds = false;
-        GeneralManager::MusicVolume = GeneralManager::SoundVolume = 1.0f;
-        GeneralManager::NrClickuri = INT32_MIN;
-        AgeData::IsActive = AgeData::IsUnderage = false;
+        shared::reset_run_state();
+        shell::reset_run_state();
+        ads::reset_run_state();
         engine.set_backend(&key);
     }
     ~ShellWorld() { rt::Prefs::install(nullptr); }

@@ -39,7 +39,7 @@ struct Panels : ::testing::Test {
     void TearDown() override { device::testing::set_url_opener(nullptr); }
     void start(int scene = 0) {
         game.reset();  // one game at a time: the old one's end must not follow the new one's start
-        game = std::make_unique<HeadlessGame>(scenes::build_list(), testing_support::HeadlessOptions{.width = 540, .height = 960, .load_first_scene = false});
+        game = std::make_unique<HeadlessGame>(scenes::game(), testing_support::HeadlessOptions{.width = 540, .height = 960, .load_first_scene = false});
         game->prefs().set_int("Age", 30);  // the age question was answered on an earlier run
         game->engine().load_scene_now(scene);
         game->frames(2);
@@ -278,12 +278,13 @@ TEST_F(Panels, EveryButtonOfEverySceneClicksAndCountsOnce) {
         int buttons = 0;
         game->engine().each_object([&](rt::Object& o) {
             // A locked card's padlock answers with a sound of its own and is not a press of the game.
-            if (!o.get<ui::Button>() || o.name() == "Lock") return;
+            if ((!o.get<ui::Button>() && !o.get<ui::Toggle>()) || o.name() == "Lock") return;
             ++buttons;
             EXPECT_TRUE(o.get<SoundButton>()) << o.name() << " in scene " << scene;
             auto* source = o.get<media::AudioSource>();
             ASSERT_TRUE(source) << o.name();
-            EXPECT_EQ(source->clip(), "Audio/click");
+            // The magic wand sounds its own twinkle for its press.
+            EXPECT_EQ(source->clip(), o.name() == "BtnWand" ? "Audio/wand" : "Audio/click") << o.name();
         });
         EXPECT_GT(buttons, 2);
     }
@@ -297,6 +298,20 @@ TEST_F(Panels, EveryButtonOfEverySceneClicksAndCountsOnce) {
     EXPECT_FLOAT_EQ(source->volume(), 0.4f);
     game->back();  // pressed by the back key: Close clicks too
     EXPECT_EQ(GeneralManager::NrClickuri, 2);
+
+    // The consent toggles click as buttons do, also a tap on the one already on.
+    AgeData::IsUnderage = false;
+    tap("BtnSettings");
+    tap("PrivacySettings");
+    GeneralManager::NrClickuri = 0;
+    for (const char* toggle : {"NoConsent", "YesConsent", "YesConsent"}) {
+        auto* click = find(toggle)->get<media::AudioSource>();
+        ASSERT_TRUE(click) << toggle;
+        click->stop();
+        tap(toggle);
+        EXPECT_TRUE(click->started()) << toggle;
+    }
+    EXPECT_EQ(GeneralManager::NrClickuri, 3);
 }
 
 TEST_F(Panels, TheBackKeyHeldDownActsOnce) {

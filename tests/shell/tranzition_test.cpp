@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdInterstitial.h"
+#include "ads/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "shared/SharedCounters.h"
 #include "shell/GeneralManager.h"
+#include "shell/RunState.h"
 #include "shell/Tranzition.h"
 #include "support/TempDir.h"
 
@@ -23,9 +26,9 @@ struct TranzitionTest : ::testing::Test {
     void SetUp() override {
         rt::Prefs::install(&prefs);
         rt::capture_log(true);
-        GeneralManager::NrClickuri = INT32_MIN;
-        GeneralManager::ActiveAds = false;
-        Tranzition::SetFinal = false;
+        shared::reset_run_state();
+        shell::reset_run_state();
+        ads::reset_run_state();
         engine.set_target_fps(24);
         std::vector<rt::SceneDef> list;
         for (const char* name : {"Cover", "LS", "Makeup", "Makeup2", "Dressup", "Cutie"})

@@ -17,6 +17,7 @@
 
 #include "doll/CharacterInit.h"
 #include "doll/ResourcePaths.h"
+#include "doll/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/media/ParticleEffect.h"
@@ -27,6 +28,7 @@
 #include "stations/CutieControl.h"
 #include "stations/LoadCharracter.h"
 #include "stations/LoadMakeup.h"
+#include "stations/RunState.h"
 #include "stations/SelectMenuScript.h"
 #include "support/TempDir.h"
 
@@ -225,11 +227,8 @@ inline void build_station(rt::Scene& s, StationDef def) {
 
 // The process-wide state every test starts from.
 inline void reset_statics() {
-    CharacterInit::Personaj = std::make_shared<Character>();
-    SelectMenuScript::CurrentMenu = 1;
-    LoadMakeup::NumarElemente = {};
-    LoadCharracter::NumarElemente = {};
-    CutieControl::NumarElemente = {};
+    doll::reset_run_state();
+    stations::reset_run_state();
 }
 
 class World {

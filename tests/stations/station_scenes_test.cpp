@@ -3,15 +3,20 @@
 // what the tabs, the items and the arrows' cooldown do to one another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "ads/AdBanner.h"
 #include "doll/CharacterInit.h"
+#include "doll/ResourcePaths.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/ArtPaths.h"
 #include "scenes/Scenes.h"
+#include "stations/LoadCharracter.h"
 #include "stations/SelectMenuScript.h"
 #include "support/HeadlessGame.h"
 
@@ -22,7 +27,7 @@ using testing_support::HeadlessGame;
 enum Scene { kFace = 2, kMakeup = 3, kDressup = 4, kBox = 5 };
 
 struct Station : ::testing::Test {
-    HeadlessGame game{scenes::build_list(), {.load_first_scene = false}};
+    HeadlessGame game{scenes::game(), {.load_first_scene = false}};
 
     void open(int scene) {
         CharacterInit::Personaj = std::make_shared<Character>();
@@ -189,8 +194,14 @@ TEST_F(Station, FirstVisitHandsUntilTheFirstPress) {
             rt::Object& h = object(std::string("FirstVisit/") + hand);
             ASSERT_TRUE(h.active()) << hand;
             const rt::Rect hr = h.canvas_rect(), t = object(target).canvas_rect();
+            // Pointing up from below the target (the fingertip 6 below the hand's top edge), or down
+            // from above it (6 above its bottom edge), as the room below allows.
+            const bool up = h.get<ui::Image>()->sprite()->path == art::kPointingHand;
+            const float tip_y = up ? hr.y + hr.h - 6 : hr.y + 6;
             EXPECT_NEAR(hr.x + 56, t.x + t.w / 2, 1) << hand << ": the fingertip is over the target";
-            EXPECT_NEAR(hr.y + hr.h - 6, t.y + t.h / 2, 15) << hand;
+            EXPECT_NEAR(tip_y, t.y + t.h / 2, 15) << hand;
+            EXPECT_GE(hr.y - 14, AdBanner::kBand.y + AdBanner::kBand.h) << hand << " lies wholly above the banner";
+            EXPECT_LE(hr.y + hr.h, rt::kCanvasHeight) << hand;
         }
         tap(r.first_press);
         EXPECT_FALSE(object("FirstVisit/TabsHand").active());
@@ -199,5 +210,40 @@ TEST_F(Station, FirstVisitHandsUntilTheFirstPress) {
         open(r.scene);
         EXPECT_FALSE(object("FirstVisit/TabsHand").active()) << "the next visit";
         EXPECT_FALSE(object("FirstVisit/ItemsHand").active());
+    }
+}
+
+// Tights chosen under trousers show: every pair of tights, under each cut of long trousers, changes
+// the picture of the doll (at the ankle, where the trousers end), so a choice that sparkles is seen.
+TEST_F(Station, TightsUnderTrousersShowAtTheAnkle) {
+    open(kDressup);
+    auto& doll = *object("Doll").get<LoadCharracter>();
+    Character& d = *CharacterInit::Personaj;
+    const rt::Rect body = object("Doll").screen_rect();
+    const int h = game.engine().screen().height;
+    for (int trousers : {1, 2, 3, 4}) {  // straight, wide, skinny and flared: the long cuts
+        d = Character{};
+        d.Pantaloni = trousers;
+        doll.LoadAllCloths();
+        game.frames(2);
+        const media::Picture bare = game.screen();
+        for (int tights = 1; tights <= paths::kDressupItems; ++tights) {
+            d.Colanti = tights;
+            doll.LoadAllCloths();
+            game.frames(2);
+            const media::Picture worn = game.screen();
+            // Pixels that plainly change (not the soft edge of an outline): at this size an ankle
+            // band of both legs is about a thousand.
+            int changed = 0;
+            for (int y = h - int(body.y + body.h); y < h - int(body.y); ++y)
+                for (int x = int(body.x); x < int(body.x + body.w); ++x) {
+                    const unsigned a = HeadlessGame::pixel(worn, x, y), b = HeadlessGame::pixel(bare, x, y);
+                    int apart = 0;
+                    for (int shift : {0, 8, 16}) apart = std::max(apart, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+                    changed += apart > 48;
+                }
+            EXPECT_GT(changed, 400) << "tights " << tights << " under trousers " << trousers << " change "
+                                    << changed << " pixels of the doll";
+        }
     }
 }

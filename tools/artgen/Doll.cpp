@@ -12,7 +12,7 @@ static Rgb skin_shade(int tone) { return darken(kSkin[tone], 0.16); }
 const Rgb kBrowColour[6] = {hex(0x5B3A29), hex(0x2B1E22), hex(0xD6A95E), hex(0xB0522C), hex(0x8C6C56), hex(0xFF7FB8)};
 const Rgb kLipstick[6] = {hex(0xC4605F), hex(0xE8334E), hex(0xFF5FA8), hex(0xFF8157), hex(0xA82A68), hex(0xB872F5)};
 const Rgb kShadow[6] = {hex(0xE8C0A8), hex(0xFF7DBA), hex(0xA77BFF), hex(0x59B7FF), hex(0xFFB84D), hex(0x4FD6A6)};
-const Rgb kBlush[6] = {hex(0xF2A6A0), hex(0xFF7FAE), hex(0xFFA05A), hex(0xFF6F61), hex(0xF0507A), hex(0xC58CFF)};
+const Rgb kBlush[6] = {hex(0xF2A6A0), hex(0xFF7FAE), hex(0xFFA05A), hex(0xFF6F61), hex(0xE0306A), hex(0xC58CFF)};
 const Rgb kIris[6] = {hex(0x7A4B2A), hex(0x3E9BFF), hex(0x3DBE6A), hex(0xC98A2E), hex(0x7F96AE), hex(0x9B5CF0)};
 static const Rgb kLashColour = hex(0x35202E);
 
@@ -266,13 +266,13 @@ void draw_brows(cairo_t* cr, int shape, int colour, int side_only) {
     cairo_new_path(cr);
 }
 
-void draw_nose(cairo_t* cr, int tone, int shape) {
+void draw_nose(cairo_t* cr, int tone, int shape, bool cover) {
     Rgb shade = skin_shade(tone), line = skin_line(tone), hi = lighten(kSkin[tone], 0.45);
     cairo_save(cr);
     cairo_translate(cr, 0, 110);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
-    if (shape != 0) {  // cover the default nose drawn with the head
+    if (shape != 0 && cover) {  // cover the default nose drawn with the head
         ellipse(cr, 0, 6, 40, 36);
         fill(cr, kSkin[tone]);
         cairo_new_path(cr);

@@ -29,7 +29,9 @@ void draw_lenses(cairo_t* cr, int colour, int shape, int side_only = 0);
 void draw_lashes(cairo_t* cr, int shape, int side_only = 0);
 void draw_eyeshadow(cairo_t* cr, int shape, int shade, int side_only = 0);
 void draw_brows(cairo_t* cr, int shape, int colour, int side_only = 0);
-void draw_nose(cairo_t* cr, int tone, int shape);  // shape 0 is the default nose, covering nothing
+// Shape 0 is the default nose, covering nothing; the others first cover it with skin, unless `cover`
+// is false (a nose on its own, as on its icon).
+void draw_nose(cairo_t* cr, int tone, int shape, bool cover = true);
 void draw_lips(cairo_t* cr, int shape, int lipstick);
 void draw_blush(cairo_t* cr, int n, int side_only = 0);
 void draw_hair(cairo_t* cr, int style);

@@ -268,6 +268,7 @@ static void dress(cairo_t* cr, int idx) {
     static const Neck kN[4] = {Neck::Round, Neck::Sweetheart, Neck::Square, Neck::V};
     Rgb base = colour_of(idx, 0), acc = accent_for(base, idx);
     Pattern p = pattern_of(idx, 0);
+    if (idx == 15) p = Pattern::Checks;  // beside the dotted pink of dress 18, a pink of its own
     SkirtCut cut = kC[idx % 4];
     double hem = kLen[(idx + idx / 4) % 4];
     double hem_half = std::min(205.0, 140 + (hem - 950) * 0.22 + (cut == SkirtCut::Tutu ? 30 : 0));
@@ -391,17 +392,19 @@ static void trousers(cairo_t* cr, int idx) {
         double hem, out_hem, knee_out;
     };
     // No leg is narrower than full tights with their outline (about 76 from the centre at the knee
-    // and 60 at the ankle), so tights worn under them never show at the side.
-    static const Cut kCuts[6] = {{1270, 74, 82},   // straight
-                                 {1270, 110, 88},  // wide
-                                 {1268, 63, 78},   // skinny
-                                 {1268, 106, 80},  // flare
+    // and 60 at the ankle), so tights worn under them never show at the side. The long ones end at
+    // the ankle, where tights worn under them show.
+    static const Cut kCuts[6] = {{1250, 74, 82},   // straight
+                                 {1250, 110, 88},  // wide
+                                 {1248, 63, 78},   // skinny
+                                 {1248, 106, 80},  // flare
                                  {1120, 84, 82},   // capri
                                  {900, 104, 94}};  // shorts
     const Cut& c = kCuts[idx % 6];
     // Two pairs of jeans (blue and black denim); every other pair has its own colour and pattern.
+    // Pair 7 takes the green the blue jeans leave free, rather than a peach beside pair 3's salmon.
     const bool denim = idx == 0 || idx == 9;
-    Rgb base = idx == 0 ? hex(0x4A6FE3) : idx == 9 ? hex(0x3B3B58) : colour_of(idx, 11);
+    Rgb base = idx == 0 ? hex(0x4A6FE3) : idx == 9 ? hex(0x3B3B58) : idx == 6 ? colour_of(0, 11) : colour_of(idx, 11);
     Rgb acc = accent_for(base, idx);
     Pattern p = denim ? Pattern::Plain : pattern_of(idx, 2);
     double knee = std::min(1040.0, c.hem - 20);
@@ -507,10 +510,16 @@ static void tights(cairo_t* cr, int idx) {
                                             0xF03E5E, 0x3FCF9A, 0xFFCC33, 0xC8A2FF, 0x22B8AA};
     Rgb base = hex(kTightsPal[(idx * 3) % 10]);
     if (idx >= 10) base = hex(kTightsPal[(idx * 7 + 1) % 10]);
+    // Three pairs take colours of their own where the palette's turn would give them the colour of a
+    // pair that looks the same from the shin down.
+    if (idx == 10) base = hex(0xA8DCFF);
+    if (idx == 15) base = hex(0xFF9F43);
+    if (idx == 17) base = hex(0x8BD12D);
     Pattern p = kP[(idx * 3) % 7];
     Rgb acc = accent_for(base, idx);
+    // Footless leggings reach down to the ankle bone, below the hem of the longest trousers.
     double top = kind <= 1 ? 688 : kind == 2 ? 1060 : kind == 3 ? 1226 : 930;
-    double bottom = kind == 1 ? 1262 : 1346;
+    double bottom = kind == 1 ? 1290 : 1346;
     auto shape = [&](double grow) {
         cairo_new_path(cr);
         if (kind <= 1) {
@@ -520,10 +529,11 @@ static void tights(cairo_t* cr, int idx) {
             cairo_line_to(cr, C - 88 - grow, 805);
             cairo_close_path(cr);
         }
+        const double ankle = kind == 1 ? 1294 : 1274;  // where the leg ends: leggings at the ankle bone
         for (int side : {-1, 1}) {
             double g = grow + 2;
             std::vector<Pt> leg = {{C + side * (88 + g), 780},  {C + side * (80 + g), 920},  {C + side * (69 + g), 1040},
-                                   {C + side * (58 + g), 1180}, {C + side * (54 + g), 1274}, {C + side * (23 - g), 1274},
+                                   {C + side * (58 + g), 1180}, {C + side * (54 + g), ankle}, {C + side * (23 - g), ankle},
                                    {C + side * (19 - g), 1180}, {C + side * (12 - g), 1040}, {C + side * (5 - g), 920},
                                    {C + side * (1 - g), 830}};
             smooth_closed(cr, leg);

@@ -1,10 +1,13 @@
 // Item icons (the item on a card) for every catalogue row, and the category tabs of each station.
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "Art.h"
 #include "Doll.h"
 #include "Paint.h"
+#include "doll/DollRig.h"
 #include "doll/ResourcePaths.h"
 #include "scenes/ArtPaths.h"
 
@@ -41,6 +44,62 @@ void job_view(cairo_t* cr, const std::string& path, double bx, double by, double
     cairo_translate(cr, -x0, -y0);
     j->draw(cr);
     cairo_restore(cr);
+}
+
+// Draws `draw` (in its own pixels) so that its part `crop` fills the box, clipped to the box: a
+// detail shown large.
+struct Crop {
+    double x, y, w, h;
+};
+void zoomed(cairo_t* cr, Crop crop, double bx, double by, double bw, double bh, const std::function<void(cairo_t*)>& draw) {
+    const double k = std::max(bw / crop.w, bh / crop.h);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    round_rect(cr, bx, by, bw, bh, 18);
+    cairo_clip(cr);
+    cairo_translate(cr, bx + (bw - crop.w * k) / 2, by + (bh - crop.h * k) / 2);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -crop.x, -crop.y);
+    draw(cr);
+    cairo_restore(cr);
+}
+
+// The part `crop` of a job's picture, large in the box.
+void crop_view(cairo_t* cr, const std::string& path, Crop crop, double bx, double by, double bw, double bh) {
+    if (const Job* j = find_job(path)) zoomed(cr, crop, bx, by, bw, bh, j->draw);
+}
+
+// Layers of the full-body portrait in their places, the part `crop` of the portrait large in the box.
+struct PortraitLayer {
+    std::string path;
+    std::string_view layer;  // its rig layer
+};
+void portrait_crop(cairo_t* cr, const std::vector<PortraitLayer>& layers, Crop crop, double bx, double by, double bw,
+                   double bh) {
+    zoomed(cr, crop, bx, by, bw, bh, [&](cairo_t* c) {
+        for (const PortraitLayer& l : layers) {
+            const Job* j = find_job(l.path);
+            if (!j) continue;
+            const rig::Layer& place = rig::find(rig::kPortrait, l.layer);
+            cairo_save(c);
+            cairo_translate(c, place.x, place.y);
+            j->draw(c);
+            cairo_restore(c);
+        }
+    });
+}
+
+// Draws `fn` once as it is and once more through itself in `ink` at `strength`: what it draws
+// darkens, in its own shape, so a drawing in soft skin shades reads boldly on a small card.
+void inked(cairo_t* cr, Rgb ink, double strength, const std::function<void(cairo_t*)>& fn) {
+    cairo_push_group(cr);
+    fn(cr);
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    cairo_set_source(cr, picture);
+    cairo_paint(cr);
+    set(cr, ink, strength);
+    cairo_mask(cr, picture);
+    cairo_pattern_destroy(picture);
 }
 
 static void skin_patch(cairo_t* cr, int tone) {
@@ -98,9 +157,11 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                     skin_patch(cr, 0);
                     face_view(cr, in, in - 4, box, box, 0, 200, 60, 60, [n](cairo_t* c) { draw_lips(c, n, 0); });
                     break;
-                case 2:
+                case 2:  // the nose on its own, large and inked, so each shape shows its outline
                     skin_patch(cr, 0);
-                    face_view(cr, in, in - 4, box, box, 0, 105, 42, 42, [n](cairo_t* c) { draw_nose(c, 0, n); });
+                    inked(cr, skin_line(0), 0.55, [&](cairo_t* c) {
+                        face_view(c, in, in - 4, box, box, 0, 96, 34, 34, [n](cairo_t* d) { draw_nose(d, 0, n, false); });
+                    });
                     break;
                 case 3:  // the shape only: the eyes' own colour, no coloured lenses
                     skin_patch(cr, 0);
@@ -122,14 +183,25 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                     skin_patch(cr, 0);
                     face_view(cr, in, in - 4, box, box, 0, 200, 56, 56, [n](cairo_t* c) { draw_lips(c, 1, n); });
                     break;
-                case 1:
+                case 1: {  // the colour as a broad dab of paint, and the brow in it above
                     skin_patch(cr, 0);
-                    face_view(cr, in, in - 4, box, box, 125, -88, 80, 80, [n](cairo_t* c) { draw_brows(c, 1, n, 1); });
+                    const Rgb c = kBrowColour[n];
+                    cairo_new_path(cr);
+                    ellipse(cr, S / 2, S / 2 + 26, 60, 38);
+                    fill(cr, c);
+                    outline(cr, darken(c, 0.45), 4);
+                    cairo_new_path(cr);
+                    ellipse(cr, S / 2 - 22, S / 2 + 14, 16, 8);
+                    fill(cr, hex(0xFFFFFF), 0.35);
+                    cairo_new_path(cr);
+                    face_view(cr, in + 6, in, box - 12, box * 0.42, 125, -88, 70, 26, [n](cairo_t* d) { draw_brows(d, 1, n, 1); });
                     break;
-                case 2:
+                }
+                case 2:  // close on the lid, so the shadow's colour fills the card
                     skin_patch(cr, 0);
-                    face_view(cr, in, in - 4, box, box, 120, 0, 85, 85, [n](cairo_t* c) {
+                    face_view(cr, in, in - 4, box, box, 118, -14, 62, 62, [n](cairo_t* c) {
                         draw_eye_whites(c, 0, 1);
+                        draw_eyeshadow(c, 0, n, 1);
                         draw_eyeshadow(c, 0, n, 1);
                         draw_lenses(c, 0, 0, 1);
                         draw_lashes(c, 0, 1);
@@ -137,10 +209,9 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
                     break;
                 case 3:
                     skin_patch(cr, 0);
-                    // twice over: on a small card a blush needs more colour than on a cheek
-                    face_view(cr, in, in - 4, box, box, 165, 125, 70, 70, [n](cairo_t* c) {
-                        draw_blush(c, n, 1);
-                        draw_blush(c, n, 1);
+                    // three times over, and close: on a small card a blush needs more colour than on a cheek
+                    face_view(cr, in, in - 4, box, box, 165, 125, 56, 56, [n](cairo_t* c) {
+                        for (int k = 0; k < 3; ++k) draw_blush(c, n, 1);
                     });
                     break;
                 default:
@@ -156,6 +227,11 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
         case Station::Dressup:
             if (row == 0) {
                 face_view(cr, in - 6, in - 8, box + 12, box + 12, 0, -20, 420, 440, [n](cairo_t* c) { blank_face(c, 0, n); });
+            } else if (row == 9) {
+                // Tights and socks as worn, from the shin to the toes, so they never look like a pair
+                // of trousers laid flat.
+                portrait_crop(cr, {{paths::body::skin(0), "Culoare"}, {paths::body::tights(n), "Colanti"}},
+                              {250, 1090, 260, 270}, in, in - 2, box, box - 4);
             } else {
                 static std::string (*const kPath[11])(int) = {
                     paths::body::hair,   paths::body::dress,    paths::body::blouse,  paths::body::skirt,
@@ -167,11 +243,30 @@ void item_picture(cairo_t* cr, Station st, int row, int n) {
         case Station::Box: {
             static std::string (*const kPath[4])(int) = {paths::box::background, paths::box::frame,
                                                          paths::box::decorations, paths::box::sticker};
-            if (row == 1 || row == 2) {  // frames and decorations on a small box, as they sit around the doll
+            if (row == 1 || row == 2) {
+                // Frames and decorations, close: a corner of the frame, or the decorations' liveliest
+                // part, large over the pale inside of a box.
+                // A sky deep enough that white clouds, stars and frames stand out on it.
                 cairo_new_path(cr);
-                round_rect(cr, S / 2 - 41, in + 4, 82, box - 12, 12);
-                fill_vgrad(cr, in, in + box, hex(0xCFE0FF), hex(0xF3D9FF));
+                round_rect(cr, in, in - 2, box, box - 4, 18);
+                fill_vgrad(cr, in, in + box, hex(0x9ED0FF), hex(0xC4B0FF));
                 cairo_new_path(cr);
+                static constexpr Crop kFrame{0, 0, 260, 260};  // a corner, the pattern large
+                static constexpr Crop kDecorations[9] = {{},
+                                                         {40, 70, 250, 250},     // balloons
+                                                         {20, 60, 380, 380},     // bunting
+                                                         {10, 1150, 280, 250},   // flowers
+                                                         {555, 170, 140, 200},   // stars
+                                                         {40, 210, 170, 170},    // a butterfly
+                                                         {440, 110, 170, 130},   // hearts on a string
+                                                         {200, 40, 360, 360},    // the ribbon's bow
+                                                         {20, 80, 230, 230}};    // a cloud
+                crop_view(cr, kPath[row](n), row == 1 ? kFrame : kDecorations[n], in, in - 2, box, box - 4);
+                cairo_new_path(cr);
+                round_rect(cr, in, in - 2, box, box - 4, 18);
+                outline(cr, hex(0xFFFFFF), 3, 0.8);
+                cairo_new_path(cr);
+                break;
             }
             job_view(cr, kPath[row](n), in, in - 2, box, box - 4, 3.0);
             break;

@@ -20,6 +20,14 @@ Rgb grey(Rgb c, double t) {
     return mix(c, {l, l, l}, t);
 }
 
+Rgb deep_for_white(Rgb c, double ratio) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto white_on = [&](Rgb k) { return 1.05 / (0.2126 * lin(k.r) + 0.7152 * lin(k.g) + 0.0722 * lin(k.b) + 0.05); };
+    Rgb out = c;
+    for (double t = 0.02; white_on(out) < ratio && t <= 1; t += 0.02) out = darken(c, t);
+    return out;
+}
+
 void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void round_rect(cairo_t* cr, double x, double y, double w, double h, double r) {

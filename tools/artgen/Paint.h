@@ -23,6 +23,8 @@ Rgb mix(Rgb a, Rgb b, double t);
 inline Rgb lighten(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 inline Rgb darken(Rgb c, double t) { return mix(c, hex(0x2a1630), t); }
 Rgb grey(Rgb c, double t);  // towards its own luminance (desaturate)
+// The colour darkened just enough that white words on it reach `ratio` of WCAG's contrast.
+Rgb deep_for_white(Rgb c, double ratio);
 
 void set(cairo_t* cr, Rgb c, double alpha = 1.0);
 

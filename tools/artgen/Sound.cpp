@@ -1,5 +1,5 @@
-// Sounds: a soft click, the age gate's chime, the camera's shutter, the locked card's bonk and a
-// cheerful music loop, synthesised.
+// Sounds: a soft click, the age gate's chime, the camera's shutter, the locked card's bonk, the magic
+// wand's twinkle and a cheerful music loop, synthesised.
 // The loop is exactly 16 bars long in samples and note tails wrap around to its start, so it loops
 // without a seam.
 
@@ -86,6 +86,25 @@ std::vector<float> chime() {
         }
     }
     for (int i = 0; i < 200; ++i) s[n - 1 - i] *= float(i / 200.0);  // ends at silence
+    return s;
+}
+
+// The magic wand: a quick run of bells up the major scale with a shimmer of higher partials, dying
+// away like a sparkle.
+std::vector<float> twinkle() {
+    const int n = int(kRate * 0.6);
+    std::vector<float> s(n, 0.0f);
+    const double notes[] = {1046.5, 1318.51, 1567.98, 2093.0, 2637.02};  // C6 E6 G6 C7 E7
+    for (int k = 0; k < 5; ++k) {
+        const int start = int(k * 0.055 * kRate);
+        for (int i = start; i < n; ++i) {
+            const double t = double(i - start) / kRate, f = notes[k];
+            const double env = std::min(1.0, t / 0.003) * std::exp(-t / (0.09 + 0.03 * k));
+            const double v = std::sin(2 * M_PI * f * t) + 0.3 * std::sin(2 * M_PI * 2.76 * f * t) * std::exp(-t / 0.04);
+            s[i] += float(0.2 * env * v);
+        }
+    }
+    for (int i = 0; i < 400; ++i) s[n - 1 - i] *= float(i / 400.0);  // ends at silence
     return s;
 }
 
@@ -268,6 +287,7 @@ bool write_sounds(const std::string& out_dir) {
     ok = write_wav(d + std::string(art::kMusic) + ".wav", music(), 2) && ok;
     ok = write_wav(d + std::string(art::kShutter) + ".wav", shutter(), 1) && ok;
     ok = write_wav(d + std::string(art::kLockedTap) + ".wav", bonk(), 1) && ok;
+    ok = write_wav(d + std::string(art::kWandSound) + ".wav", twinkle(), 1) && ok;
     if (!ok) std::fprintf(stderr, "artgen: cannot write the sounds into %s\n", out_dir.c_str());
     return ok;
 }

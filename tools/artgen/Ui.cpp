@@ -221,7 +221,7 @@ void logo(cairo_t* cr) {
 // ---------------------------------------------------------------------------------------------
 // Round buttons.
 
-enum class Glyph { Play, Next, Back, Home, Settings, Album, Camera, Delete, Left, Right, Up, Down, Close, Yes, No, Ok, Cancel, Finish };
+enum class Glyph { Play, Next, Back, Home, Settings, Album, Camera, Delete, Left, Right, Up, Down, Close, Yes, No, Ok, Cancel, Finish, Wand };
 
 void chevron(cairo_t* cr, double rot) {
     cairo_save(cr);
@@ -337,15 +337,11 @@ void glyph_path(cairo_t* cr, Glyph g, double& stroke) {
             cairo_line_to(cr, 0.45, -0.3);
             stroke = 0.22;
             break;
-        case Glyph::Cancel:
-            cairo_arc(cr, 0, 0, 0.42, 0, 2 * M_PI);
-            cairo_move_to(cr, -0.28, -0.28);
-            cairo_line_to(cr, 0.28, 0.28);
-            stroke = 0.16;
-            break;
         case Glyph::Ok:
+        case Glyph::Cancel:
         case Glyph::Finish:
-            break;  // drawn as text / rosette
+        case Glyph::Wand:
+            break;  // drawn as words / rosette / wand
     }
 }
 
@@ -372,9 +368,27 @@ void round_button(cairo_t* cr, double size, Rgb c, Glyph g) {
         cairo_translate(cr, cx, cy + dy);
         cairo_scale(cr, k, k);
         cairo_new_path(cr);
-        if (g == Glyph::Ok) {
+        // The answers of a question carry their words, ringed in the button's dark ink so they read on it.
+        if (g == Glyph::Ok || g == Glyph::Cancel) {
             cairo_restore(cr);
-            text(cr, "OK", cx, cy + dy, size * 0.36, col, true);
+            const bool ok = g == Glyph::Ok;
+            text(cr, ok ? "OK" : "Cancel", cx, cy + dy, size * (ok ? 0.36 : 0.23), col, true, darken(c, 0.55),
+                 size * 0.035);
+            return;
+        }
+        if (g == Glyph::Wand) {  // a wand slanting up to the right, its star at the tip, two twinkles
+            cairo_move_to(cr, -0.42, 0.46);
+            cairo_line_to(cr, 0.08, -0.04);
+            cairo_set_line_width(cr, 0.14);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            set(cr, col);
+            cairo_stroke(cr);
+            star(cr, 0.2, -0.18, 0.34, 0.15, 5, -1.2);
+            cairo_fill(cr);
+            star(cr, -0.36, -0.34, 0.13, 0.05, 4);
+            star(cr, 0.44, 0.28, 0.1, 0.04, 4);
+            cairo_fill(cr);
+            cairo_restore(cr);
             return;
         }
         if (g == Glyph::Finish) {
@@ -414,7 +428,7 @@ void round_button(cairo_t* cr, double size, Rgb c, Glyph g) {
         glyph_path(cr, g, stroke);
         set(cr, col);
         bool open = g == Glyph::Next || g == Glyph::Back || g == Glyph::Left || g == Glyph::Right || g == Glyph::Up ||
-                    g == Glyph::Down || g == Glyph::Close || g == Glyph::No || g == Glyph::Yes || g == Glyph::Cancel;
+                    g == Glyph::Down || g == Glyph::Close || g == Glyph::No || g == Glyph::Yes;
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(cr, stroke);
@@ -642,7 +656,9 @@ void curtain(cairo_t* cr) {
 // ---------------------------------------------------------------------------------------------
 // Panels.
 
-void panel(cairo_t* cr, double w, double h, double band, Rgb c) {
+// A panel with a title band of `band` pixels (none for 0). A band for a white title is deepened so
+// the words read on it (4.5:1); one for a title in dark ink keeps the panel's own light colour.
+void panel(cairo_t* cr, double w, double h, double band, Rgb c, bool white_title = true) {
     cairo_new_path(cr);
     round_rect(cr, 14, 22, w - 28, h - 30, 60);
     set(cr, darken(c, 0.5), 0.3);
@@ -656,14 +672,16 @@ void panel(cairo_t* cr, double w, double h, double band, Rgb c) {
         round_rect(cr, 10, 10, w - 20, h - 26, 60);
         cairo_clip(cr);
         cairo_new_path(cr);
+        const Rgb top = white_title ? deep_for_white(c, 4.5) : lighten(c, 0.3);
+        const Rgb edge = white_title ? darken(top, 0.12) : c;
         cairo_rectangle(cr, 0, 0, w, band);
-        fill_vgrad(cr, 0, band, lighten(c, 0.3), c);
+        fill_vgrad(cr, 0, band, top, edge);
         cairo_new_path(cr);
-        for (double x = 40; x < w; x += 90) ellipse(cr, x, band, 45, 18);
-        fill(cr, c);
+        for (double x = 40; x < w; x += 90) ellipse(cr, x, band, 45, art::kPanelScallop);
+        fill(cr, edge);
         cairo_new_path(cr);
-        round_rect(cr, 50, 22, w - 100, 24, 12);
-        set(cr, hex(0xFFFFFF), 0.35);
+        round_rect(cr, 50, 18, w - 100, 14, 7);  // the gloss, above the title's words
+        set(cr, hex(0xFFFFFF), white_title ? 0.22 : 0.35);
         cairo_fill(cr);
         cairo_restore(cr);
         round_rect(cr, 10, 10, w - 20, h - 26, 60);
@@ -943,8 +961,8 @@ void add_ui_jobs(Jobs& jobs) {
                          {kBtnArrowRight, Glyph::Right, 0x4FB8FF}, {kBtnArrowUp, Glyph::Up, 0x4FB8FF},
                          {kBtnArrowDown, Glyph::Down, 0x4FB8FF},  {kBtnClose, Glyph::Close, 0xFF5A8E},
                          {kBtnYes, Glyph::Yes, 0x4CD964},         {kBtnNo, Glyph::No, 0xFF5A6E},
-                         {kBtnOk, Glyph::Ok, 0x4CD964},           {kBtnCancel, Glyph::Cancel, 0x9AA5B8},
-                         {kBtnFinish, Glyph::Finish, 0xFFB020}};
+                         {kBtnOk, Glyph::Ok, 0x4CD964},           {kBtnCancel, Glyph::Cancel, 0x8A96AC},
+                         {kBtnFinish, Glyph::Finish, 0xFFB020},   {kBtnWand, Glyph::Wand, 0xA66CFF}};
     add(jobs, kBtnPlay, kPlayButtonSize, kPlayButtonSize, "ui_buttons",
         [](cairo_t* cr) { round_button(cr, kPlayButtonSize, hex(0x4CD964), Glyph::Play); });
     for (const B& b : buttons)
@@ -956,12 +974,18 @@ void add_ui_jobs(Jobs& jobs) {
     add(jobs, kStarOff, kStarSize, kStarSize, "ui_levels", [](cairo_t* cr) { card_star(cr, false); });
     add(jobs, kStarOn, kStarSize, kStarSize, "ui_levels", [](cairo_t* cr) { card_star(cr, true); });
     add(jobs, kPointingHand, 160, 180, "ui_misc", pointing_hand);
+    add(jobs, kPointingHandDown, 160, 180, "ui_misc", [](cairo_t* cr) {
+        cairo_translate(cr, 0, 180);  // the same glove, upside down
+        cairo_scale(cr, 1, -1);
+        pointing_hand(cr);
+    });
     add(jobs, kCurtain, 1080, 1920, "ui_backgrounds", curtain);
     add(jobs, kPanelSettings, 920, 1400, "ui_panels", [](cairo_t* cr) { panel(cr, 920, 1400, 150, hex(0xB072F0)); });
     add(jobs, kPanelExit, 860, 640, "ui_panels", [](cairo_t* cr) { panel(cr, 860, 640, 130, hex(0xFF6FA8)); });
     add(jobs, kPanelRate, 860, 720, "ui_panels", rate_panel);
-    add(jobs, kPanelAgeGate, 940, 1100, "ui_panels", [](cairo_t* cr) { panel(cr, 940, 1100, 150, hex(0x4FA8F0)); });
-    add(jobs, kPanelIncomplete, 820, 480, "ui_panels", [](cairo_t* cr) { panel(cr, 820, 480, 120, hex(0xFF9F43)); });
+    // The age question's panels carry their titles in dark ink.
+    add(jobs, kPanelAgeGate, 940, 1100, "ui_panels", [](cairo_t* cr) { panel(cr, 940, 1100, 150, hex(0x4FA8F0), false); });
+    add(jobs, kPanelIncomplete, 820, 480, "ui_panels", [](cairo_t* cr) { panel(cr, 820, 480, 120, hex(0xFF9F43), false); });
     add(jobs, kPanelAlbum, 860, 1500, "ui_panels", album_panel);
     add(jobs, kSliderTrack, 560, 44, "ui_controls", slider_track);
     add(jobs, kSliderFill, 560, 44, "ui_controls", slider_fill);

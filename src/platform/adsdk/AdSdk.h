@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Geometry.h"
 
 namespace adsdk {
 
@@ -38,6 +39,12 @@ private:
 
 enum class AdSize { Banner };       // the standard banner: 320 x 50 density-independent pixels
 enum class AdPosition { Bottom };   // centred on the bottom edge of the screen
+
+// Where a banner of `size` stands at `position`, in canvas units (y up): the standard banner is as
+// wide as the game's screen and 50 of its 320 units high; at the bottom it stands on the bottom edge.
+constexpr rt::Rect banner_canvas_rect(AdSize /*size*/, AdPosition /*position*/) {
+    return {0, 0, rt::kCanvasWidth, rt::kCanvasWidth * 50 / 320};
+}
 
 class BannerView {
 public:

@@ -163,14 +163,15 @@ protected:
 
 class SimBanner : public SimAd<SimBanner, BannerView> {
 public:
-    SimBanner(std::weak_ptr<SimulatedNetwork::State> net, std::string unit) : SimAd(std::move(net), std::move(unit), "banner") {}
+    SimBanner(std::weak_ptr<SimulatedNetwork::State> net, std::string unit, AdSize size, AdPosition position)
+        : SimAd(std::move(net), std::move(unit), "banner"), place_(banner_canvas_rect(size, position)) {}
 
     void show() override { call("show", true); }
     void hide() override { call("hide", false); }
     float height_in_pixels() const override {
         auto net = net_.lock();
         float scale = net ? net->engine->screen().scale() : 1;
-        return std::round(SimulatedNetwork::kBannerCanvasHeight * scale);
+        return std::round(place_.h * scale);
     }
 
     void after_new_load() { update(); }
@@ -196,14 +197,14 @@ private:
         rt::Object* layer = net ? net->layer("Banners") : nullptr;
         if (!layer) return;
         rt::Object& o = layer->add_child("TestBanner");
-        o.rect.anchor_min = {0, 0};
-        o.rect.anchor_max = {1, 0};
-        o.rect.pivot = {0.5f, 0};
-        o.rect.size = {0, SimulatedNetwork::kBannerCanvasHeight};
+        o.rect.anchor_min = o.rect.anchor_max = o.rect.pivot = {0, 0};
+        o.rect.position = {place_.x, place_.y};
+        o.rect.size = {place_.w, place_.h};
         o.add<ui::Image>().set_sprite(net->engine->resources().sprite(net->options.banner_sprite));
         view_ = &o;
     }
 
+    rt::Rect place_;       // canvas units, where its size and position put it
     bool visible_ = true;  // a banner shows as soon as it is loaded, unless hidden
 };
 
@@ -294,8 +295,8 @@ SimulatedNetwork::~SimulatedNetwork() = default;
 
 void SimulatedNetwork::initialize(const std::string& app_id) { state_->write({{"call", "initialize"}, {"app_id", app_id}}); }
 
-std::shared_ptr<BannerView> SimulatedNetwork::create_banner(const std::string& unit_id, AdSize, AdPosition) {
-    return std::make_shared<SimBanner>(state_, unit_id);
+std::shared_ptr<BannerView> SimulatedNetwork::create_banner(const std::string& unit_id, AdSize size, AdPosition position) {
+    return std::make_shared<SimBanner>(state_, unit_id, size, position);
 }
 
 std::shared_ptr<InterstitialAd> SimulatedNetwork::create_interstitial(const std::string& unit_id) {

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's advertising network. It serves the test adverts of the resources after a short
 // load time counted in frame time, or fails every load with the network's no-fill or offline
-// message. The banner is the labelled test banner on the bottom edge of the screen; the
+// message. The banner is the labelled test banner, placed where its size and position put it; the
 // interstitial covers the whole screen, takes every tap and the back key, and closes with its
 // button "AdClose" (usable at once).
 //
@@ -18,7 +18,6 @@
 #include <string_view>
 
 #include "platform/adsdk/AdSdk.h"
-#include "platform/core/Geometry.h"
 
 namespace rt {
 class Engine;
@@ -58,9 +57,6 @@ public:
     void set_fill(Fill fill);
     // An interstitial covers the screen now.
     bool interstitial_on_screen() const;
-
-    // The height of the standard banner in canvas units: 50 of the 320 units across the screen.
-    static constexpr float kBannerCanvasHeight = rt::kCanvasWidth * 50 / 320;
 
     struct State;
 

@@ -39,4 +39,12 @@ struct SceneDef {
     std::function<void(Scene&)> build;
 };
 
+// A game: its scenes in build order, and how it puts its process-wide state (for this game the
+// current doll, the stations' choices, the shell's counters, the advertising switches) back at their
+// first-use values when a new run starts in the same process.
+struct GameDef {
+    std::vector<SceneDef> scenes;
+    std::function<void()> new_run;
+};
+
 }  // namespace rt

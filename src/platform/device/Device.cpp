@@ -111,7 +111,7 @@ bool open_url(std::string_view url) {
     if (market && !is_android()) {
         // No store app on the desktop: its web page shows the same listing.
         std::string_view rest = url.substr(std::strlen("market://"));
-        target = "https://play.google.com/store/apps/" + std::string(rest);
+        target = store_host() + "/store/apps/" + std::string(rest);
     }
     std::vector<std::string> argv{"xdg-open", target};
     bool ok = g_opener ? g_opener(argv) : start_opener(argv);

@@ -1,7 +1,8 @@
 #pragma once
 // A dropdown: a caption showing the selected row; a tap opens the list of rows over the screen, a tap
 // on a row chooses it and closes the list, a tap beside the list closes it. Long lists scroll by
-// dragging. The selected index is its value; choosing a new one fires on_value_changed.
+// dragging and by the mouse wheel. The selected index is its value; choosing a new one fires
+// on_value_changed.
 
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ public:
     float text_size = 0;               // canvas units; 0: half the caption's height
     float row_height = 0;              // canvas units; 0: the caption's height
     int visible_rows = 6;              // rows the open list shows at once; default 6
+    float wheel_rows = 3;              // rows the open list moves per step of the wheel; default 3
     rt::Color caption_color{1, 1, 1, 1};
     rt::Color border_color{0.85f, 0.4f, 0.62f, 1};
     rt::Color text_color{0.25f, 0.13f, 0.3f, 1};
@@ -61,6 +63,8 @@ public:
     void paint_overlay(media::Graphics& g) override;
     bool handles_click() const override { return true; }
     void pointer_click(rt::Vec2, rt::Vec2) override;
+    bool handles_wheel() const override { return open_; }
+    void wheel(float steps) override { scroll_by_rows(-steps * wheel_rows); }  // away from the player: back up
     void on_disable() override { close(); }
 
 private:

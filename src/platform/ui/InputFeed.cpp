@@ -6,6 +6,7 @@ void InputFeed::press(rt::Vec2 p) { steps_.push_back({Kind::Press, p}); }
 void InputFeed::move(rt::Vec2 p) { steps_.push_back({Kind::Move, p}); }
 void InputFeed::release(rt::Vec2 p) { steps_.push_back({Kind::Release, p}); }
 void InputFeed::back() { steps_.push_back({Kind::Back, {}}); }
+void InputFeed::wheel(rt::Vec2 p, float steps) { steps_.push_back({Kind::Wheel, p, steps}); }
 void InputFeed::idle(int frames) {
     for (int i = 0; i < frames; ++i) steps_.push_back({Kind::Idle, {}});
 }
@@ -37,6 +38,10 @@ void InputFeed::apply(rt::Input& in) {
         break;
     case Kind::Back:
         in.back_down = true;
+        break;
+    case Kind::Wheel:
+        in.pointer = s.pos;
+        in.wheel += s.steps;
         break;
     case Kind::Idle:
         break;

@@ -16,6 +16,8 @@ public:
     void move(rt::Vec2 screen_px);
     void release(rt::Vec2 screen_px);
     void back();
+    // The wheel turned by `steps` (away from the player is positive) with the pointer at a point.
+    void wheel(rt::Vec2 screen_px, float steps);
     void idle(int frames = 1);
     // A press in one frame and its release in the next, at one point.
     void tap(rt::Vec2 screen_px) { press(screen_px); release(screen_px); }
@@ -30,10 +32,11 @@ public:
     void apply(rt::Input& in);
 
 private:
-    enum class Kind { Press, Move, Release, Back, Idle };
+    enum class Kind { Press, Move, Release, Back, Wheel, Idle };
     struct Step {
         Kind kind;
         rt::Vec2 pos;
+        float steps = 0;  // of the wheel
     };
     std::deque<Step> steps_;
 };

@@ -57,8 +57,10 @@ void PointerDispatcher::dispatch(rt::Engine& engine) {
     if (down_ && (in.pointer_held || in.pointer_released)) move(engine, in.pointer);
     if (down_ && in.pointer_released) release(engine, in.pointer);
     if (in.wheel != 0) {
+        // An open list takes the wheel wherever the pointer rests, as it takes every press.
         Target w;
-        for (rt::Object* o = hit_test(engine, in.pointer); o && !w; o = o->parent())
+        if (Dropdown* d = open_dropdown(engine)) w = {d, d, d->object().life()};
+        for (rt::Object* o = w ? nullptr : hit_test(engine, in.pointer); o && !w; o = o->parent())
             for (auto& c : o->components())
                 if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->handles_wheel()) {
                     w = {c.get(), t, o->life()};

@@ -85,7 +85,9 @@ void Toggle::refresh_graphic() {
 }
 
 void Toggle::pointer_click(rt::Vec2, rt::Vec2) {
-    if (interactable) set_is_on(!is_on_);
+    if (!interactable) return;
+    set_is_on(!is_on_);
+    on_click.invoke();
 }
 
 void Toggle::paint(media::Graphics& g, const media::DrawContext& ctx) {

@@ -25,6 +25,9 @@ public:
     ToggleGroup* group() const { return group_; }
 
     rt::Event<bool> on_value_changed;
+    // A player's tap on the usable toggle, after its state changed (or stayed, in a group that keeps
+    // its one toggle on): what makes a tap sound.
+    rt::Event<> on_click;
 
     bool interactable = true;            // default on
     rt::Ref<Image> graphic{"graphic"};   // shown while on; when not set the toggle draws its own box

@@ -143,7 +143,7 @@ TEST_F(Network, LogsEveryCallInOrderWithTheRequestsFlags) {
     game.frames(13);
     ad->show();
     game.frames(1);
-    game.tap("AdClose");
+    ASSERT_TRUE(game.tap("AdClose"));
     banner->destroy();
     ad->destroy();
 

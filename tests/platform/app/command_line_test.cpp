@@ -102,6 +102,24 @@ TEST(CommandLine, AFolderAsScriptOrNoResourcesIsOneLineAndCode2) {
     EXPECT_EQ(err, "doll-makeover: no resource folder at " + (dir / "none").string() + " (see --resources in --help)\n");
 }
 
+// The help and the README's table of options are written from the parser's own list.
+TEST(CommandLine, TheHelpAndTheReadmeNameEveryOption) {
+    std::ifstream in(DM_README);
+    ASSERT_TRUE(in) << DM_README;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string readme = ss.str();
+    const auto from = readme.find("## Options of the game");
+    ASSERT_NE(from, std::string::npos);
+    const std::string table = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    const std::string help = app::usage();
+    for (const std::string& name : app::option_names()) {
+        EXPECT_NE(help.find("\n  " + name + " "), std::string::npos) << name << " in --help";
+        EXPECT_NE(table.find("`" + name), std::string::npos) << name << " in the README's table of options";
+        EXPECT_EQ(app::parse_command_line({name}).error.find("unknown"), std::string::npos) << name << " is read";
+    }
+}
+
 TEST(CommandLine, TheProgramRefusesAnUnknownOptionWithOneLine) {
     std::string err;
     EXPECT_EQ(run_game("--no-such-thing", &err), 2);

@@ -82,7 +82,7 @@ struct ScriptRun : ::testing::Test {
                                       (dir / "pictures").string(), "--resources", DM_TEST_RESOURCES,
                                       "--script", (dir / "script.txt").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return app::run(args, {{"Fixture", fixture}});
+        return app::run(args, {{{"Fixture", fixture}}});
     }
 };
 

@@ -57,8 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Address{"https://cozystudio.example/privacy", "https://cozystudio.example/privacy"},
                       Address{"http://cozystudio.example/a?b=c&d=%20e", "http://cozystudio.example/a?b=c&d=%20e"},
                       Address{"HTTPS://cozystudio.example/", "HTTPS://cozystudio.example/"},
-                      Address{"market://details?id=com.cozystudio.dollmakeover",
-                              "https://play.google.com/store/apps/details?id=com.cozystudio.dollmakeover"},
                       Address{"file:///etc/passwd", nullptr},
                       Address{"https://cozystudio.example/; rm -rf ~", nullptr},
                       Address{"https://cozystudio.example/$(reboot)\"", nullptr},
@@ -72,6 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Address{"https://x\x7f", nullptr},
                       Address{"https://x\tq", nullptr},
                       Address{"https://caf\xc3\xa9.example/", nullptr}));
+
+// On the desktop a store address opens the store's web page, on the store host the build names.
+TEST(Device, AStoreAddressOpensItsPageOnTheBuildsStoreHost) {
+    std::vector<std::vector<std::string>> started;
+    device::testing::set_url_opener([&](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    const bool ok = device::open_url("market://details?id=com.cozystudio.dollmakeover");
+    device::testing::set_url_opener(nullptr);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", device::store_host() +
+                                                                    "/store/apps/details?id=com.cozystudio.dollmakeover"}));
+}
 
 TEST(Device, ARefusedAddressIsLoggedWithoutItsControlBytes) {
     rt::capture_log(true);

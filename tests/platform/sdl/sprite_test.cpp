@@ -135,7 +135,7 @@ TEST_F(SpriteFixture, PreloadedSpritesAreDecodedOnSeveralThreads) {
     for (int i = 0; i < 12; ++i)
         ASSERT_TRUE(testing_support::write_rgba_png(res / ("Sprites/p" + std::to_string(i) + ".png"), 64, 64,
                                                     [i](int, int) { return 0xff000000u | unsigned(i * 20); }));
-    HeadlessGame game({}, options(1080, 1920));
+    HeadlessGame game(std::vector<rt::SceneDef>{}, options(1080, 1920));
     std::vector<std::string> paths;
     for (int i = 0; i < 12; ++i) paths.push_back("Sprites/p" + std::to_string(i));
     game.engine().resources().preload(paths);

@@ -142,4 +142,27 @@ TEST_F(Controls, ALongDropdownListScrollsToTheRowItShows) {
     EXPECT_EQ(dd.caption(), dd.options()[90]);
 }
 
+// The wheel moves an open list by its rows a step, wherever the pointer rests; a closed one stays.
+TEST_F(Controls, AnOpenListScrollsByTheWheel) {
+    auto& dd = get<ui::Dropdown>("Month");
+    for (int y = 2024; y > 1924; --y) dd.add_option(std::to_string(y));
+    auto first_in_view = [&] {
+        for (int i = 0; i < dd.option_count(); ++i)
+            if (dd.list_screen_rect().contains(dd.row_screen_rect(i).centre())) return i;
+        return -1;
+    };
+    game.feed().wheel(game.find("Month")->screen_rect().centre(), -2);
+    game.settle();
+    EXPECT_FALSE(dd.is_open());
+    ASSERT_TRUE(game.tap("Month"));
+    ASSERT_EQ(first_in_view(), 0);
+    game.feed().wheel({10, 10}, -2);  // towards the player, the pointer far from the list
+    game.settle();
+    EXPECT_EQ(first_in_view(), 6) << "three rows a step";
+    game.feed().wheel({10, 10}, 5);
+    game.settle();
+    EXPECT_EQ(first_in_view(), 0) << "and back up, no further than the first row";
+    EXPECT_TRUE(dd.is_open());
+}
+
 }  // namespace
