@@ -37,7 +37,7 @@ test('the game plays offline after one visit online', async () => {
     await offline(chrome.browser, page, true);
     await page.goto(tour);
     assert.equal(await exitCode(page), 0, 'the tour plays without the network: ' + logs.filter((l) => /script:|web:/.test(l)).join('\n'));
-    assert.deepEqual(errors, []);
+    assert.deepEqual(errors, [], errors.join('\n'));
     assert.ok(!(await page.evaluate(() => document.getElementById('status').textContent)).includes('No connection'));
   } finally {
     await chrome.close();

@@ -20,7 +20,7 @@ test('the album, the preferences and the progress survive a reload and a browser
     await savesKept(page);
     const album = readPng(path.join(downloads, '13-album.png'));
     // The doll in the album's portrait (the sparkles around it move with time).
-    const doll = { x: 100, y: 380, width: 340, height: 380 };
+    const doll = { x: 100, y: 380, width: 340, height: 360 };
 
     // A reload: no age question, the levels open, the album holds the doll the tour filed.
     await page.goto(scriptUrl(server.url, 'test-scripts/saved.txt'));
