@@ -10,6 +10,10 @@ mergeInto(LibraryManager.library, {
   dm_page_first_frame: function () {
     Module.page.firstFrame();
   },
+  // How long a frame of the game took, for the page's statistics.
+  dm_page_frame: function (ms) {
+    Module.page.frame(ms);
+  },
   // The scene now playing, as document.body.dataset.scene.
   dm_page_scene: function (name) {
     document.body.dataset.scene = UTF8ToString(name);

@@ -111,9 +111,17 @@
     if (keep && art.cache) art.cache.put(artUrl(path), new Response(bytes)).catch(function () {});
   }
 
-  // One file, from the cache storage or the network; resolves true when it arrived whole.
+  // One file, from the cache storage or the network; resolves true when it arrived whole. A file
+  // asked for again while on its way is not fetched twice.
+  var onTheWay = new Map();
   function fetchArt(path) {
     if (art.files.has(path)) return Promise.resolve(true);
+    if (onTheWay.has(path)) return onTheWay.get(path);
+    var p = fetchArtOnce(path);
+    onTheWay.set(path, p);
+    return p.then(function (ok) { onTheWay.delete(path); return ok; });
+  }
+  function fetchArtOnce(path) {
     var url = artUrl(path), size = art.index.files[path].size;
     var fromCache = art.cache ? art.cache.match(url) : Promise.resolve(undefined);
     return fromCache.then(function (hit) {
@@ -206,6 +214,12 @@
           backgroundFetch();
         },
         finished: function (code) { finish(code); },
+        // Every frame's time in milliseconds, by the scene it played in (the bench reads them).
+        frames: {},
+        frame: function (ms) {
+          var scene = document.body.dataset.scene || '';
+          (Module.page.frames[scene] = Module.page.frames[scene] || []).push(ms);
+        },
       },
     };
   });

@@ -14,10 +14,10 @@ export const chromium = process.env.DM_CHROMIUM || '/usr/bin/chromium';
 // Serves the site (scripts/web-serve.py, the command ./run.sh --web uses) on a free port of 127.0.0.1.
 // The project's scripts/ (the tour) and the suite's own scripts are served at /scripts/ and
 // /test-scripts/ beside it.
-export async function serve(dir = site) {
+export async function serve(dir = site, extra = []) {
   const child = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--port', '0', '--root', dir,
                                   '--also', '/scripts/=' + path.join(root, 'scripts'),
-                                  '--also', '/test-scripts/=' + path.join(root, 'tests/web/scripts')],
+                                  '--also', '/test-scripts/=' + path.join(root, 'tests/web/scripts'), ...extra],
                       { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let text = '';

@@ -10,6 +10,7 @@
 extern "C" void dm_page_frames_started();
 extern "C" void dm_page_first_frame();
 extern "C" void dm_page_scene(const char* name);
+extern "C" void dm_page_frame(double milliseconds);
 extern "C" void dm_page_finished(int code);
 #endif
 
@@ -44,7 +45,10 @@ void tick(void* arg) {
         if (now + 4 < loop->next_at) return;
         loop->next_at = loop->next_at + period < now ? now + period : loop->next_at + period;
     }
-    if (!e.quitting()) e.step();
+    if (!e.quitting()) {
+        e.step();
+        dm_page_frame(emscripten_get_now() - now);  // for the page's frame statistics (the bench)
+    }
     if (e.frame_count() == 1) dm_page_first_frame();
     if (e.active_scene_name() != loop->scene) {
         loop->scene = e.active_scene_name();

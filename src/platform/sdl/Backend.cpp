@@ -82,6 +82,8 @@ void give_back_free_memory() {
 #endif
 }
 
+double seconds_now() { return SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency()); }
+
 // The browser's own back (the phone's gesture or button), which the page passes on: the back key.
 bool g_page_back = false;
 bool take_page_back() { return std::exchange(g_page_back, false); }
@@ -113,6 +115,7 @@ struct Backend::Impl {
     int frames_since_start_unwanted = 0;
     bool trim_pending = false;  // textures were made; decode memory to hand back once decoding is done
     std::uint64_t drawn = 0;
+    double frame_started = 0;  // seconds_now() when the frame read its input
 
     Impl(rt::Engine& e, BackendOptions o) : engine(e), options(std::move(o)) {}
 
@@ -277,6 +280,7 @@ void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& 
 
 void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
     Impl& m = *impl_;
+    m.frame_started = seconds_now();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -374,9 +378,12 @@ void Backend::present(rt::Engine& engine) {
         m.frames_since_start_unwanted = 0;
         m.decoder.start_unwanted();
     }
-    // Without decoding threads (the browser) the art waiting to be decoded is decoded here, a slice
-    // of each frame's time after the frame, so that no frame waits for a whole scene's art.
-    if (m.decoder.threads() == 0) m.decoder.decode_for(0.25 / m.engine.target_fps());
+    // Without decoding threads (the browser) the art waiting to be decoded is decoded here, in what
+    // is left of three quarters of the frame's time, so that no frame waits for a whole scene's art.
+    if (m.decoder.threads() == 0) {
+        double left = 0.75 / m.engine.target_fps() - (seconds_now() - m.frame_started);
+        if (left > 0) m.decoder.decode_for(left);
+    }
     if (m.mixer) m.mixer->poll();
     if (drew) m.painter->let_go_of_unseen();
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
