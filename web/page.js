@@ -278,6 +278,15 @@
     if (started && Module._dm_page_back) Module._dm_page_back();
   });
 
+  // --- sound: none while the page is hidden (its frames stop then, so the game itself cannot see it
+  // go), and back when it shows again. (It starts at the first touch, as browsers allow.)
+  document.addEventListener('visibilitychange', function () {
+    var sdl = window.Module && Module.SDL2, ctx = sdl && sdl.audioContext;
+    if (!ctx) return;
+    if (document.hidden) ctx.suspend();
+    else ctx.resume();
+  });
+
   // --- after the first frame: the rest of the art, in the order the game wants it
   function backgroundFetch() {
     var rest = art.wanted.filter(function (p) { return !art.files.has(p); });

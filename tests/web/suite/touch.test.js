@@ -1,6 +1,7 @@
 // A first run by touch alone (touch events through the DevTools protocol, as a finger makes them):
 // the age question's lists open at a tap and scroll at a drag, a date is chosen, and the game goes
-// on through the title and the first advert into the face station.
+// on through the title and the first advert into the face station. Sound plays, and waits while the
+// page is hidden.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, open } from '../lib.js';
@@ -32,6 +33,7 @@ test('a first run played by touch reaches a station', async () => {
     }
     const list = { x: 110, y: 430, width: 320, height: 380 };  // where the open lists show their rows
     await pause(1000);
+    const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
 
     await tap(270, 398);  // the year list opens
     const before = await page.screenshot({ clip: list });
@@ -54,6 +56,17 @@ test('a first run played by touch reaches a station', async () => {
     await page.waitForFunction(() => document.body.dataset.scene === 'Makeup', { timeout: 30000 });
     await pause(1000);
     if (process.env.DM_SHOTS) await page.screenshot({ path: process.env.DM_SHOTS + '/touch-station.png' });
+    assert.equal(await sound(), 'running', 'sound plays');
+    const show = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await show(true);
+    await pause(300);
+    assert.equal(await sound(), 'suspended', 'no sound while the page is hidden');
+    await show(false);
+    await pause(300);
+    assert.equal(await sound(), 'running', 'the sound is back');
     assert.deepEqual(errors, []);
   } finally {
     await chrome.close();
