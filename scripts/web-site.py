@@ -131,15 +131,20 @@ def main():
         full, full_start = record_opens(a.game, art, os.path.abspath(a.tour), '1080x1920', work)
 
     def needed(order, start, halves):
-        # A full-size sprite whose half-size copy is read is itself read only for its header and mark,
-        # which the index holds. After the tour's files, the rest of the art of that size.
+        # The tour's files in the order it opened them, the first screen's first; then the rest of the
+        # art of that size.
+        # A full-size sprite whose half-size copy is read may still be read whole where it is drawn at
+        # another size: the first screen goes without it (its header is in the index), the rest of the
+        # order keeps it where the game first opened it.
         opened = set(order)
-        keep = [p for p in order if 'Half/' + p not in opened]
+        keep = list(order)
         first = [p for p in order[:start] if 'Half/' + p not in opened]
         # Sound waits for the player's first touch anyway, and the game takes it when it comes.
         sounds = [p for p in first if p.endswith('.wav')]
         first = [p for p in first if not p.endswith('.wav')]
         keep = first + sounds + [p for p in keep if p not in set(first) and p not in set(sounds)]
+        if not halves:
+            keep = [p for p in keep if not p.startswith('Half/')]
         first = len(first)
         taken = set(keep)
         def of_size(p):
