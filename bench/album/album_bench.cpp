@@ -14,6 +14,7 @@
 #include <string>
 
 #include "album/SerilizeElements.h"
+#include "doll/DollRules.h"
 #include "doll/CharacterInit.h"
 #include "platform/core/Engine.h"
 #include "platform/store/DataFolders.h"
@@ -39,10 +40,13 @@ struct Scratch {
     fs::path path;
 };
 
+// Doll k: every field the game lets a doll fill at once holds a number of its category.
 Character doll(int k) {
     Character c;
     int v = k;
-    for (auto& f : kCharacterFields) c.*f.member = (v++ % 13);
+    for (auto& f : kCharacterFields)
+        if (f.member != &Character::MakeupGene && f.member != &Character::Rochii && f.member != &Character::Pantaloni)
+            c.*f.member = v++ % highest_item(f.member) + 1;
     return c;
 }
 

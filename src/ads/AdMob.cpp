@@ -13,10 +13,15 @@ void AdMob::reset_run_state() {
     IsInitialized = false;
     AdsOn = false;
     adConsent = false;
+    consentAnswered = false;
 }
 
 void AdMob::SetAdsOn(bool v) {
     store_int(adsOnKey, v ? 1 : 0);
+    TakeAdsOn(v);
+}
+
+void AdMob::TakeAdsOn(bool v) {
     AdsOn = v;
     rt::log(std::string("AdsOn: ") + (v ? "True" : "False"));
     if (AdBanner* b = Banner()) b->SetHidden(!v);
@@ -29,6 +34,7 @@ void AdMob::SetAdConsent(bool v) {
     }
     store_int(adConsentKey, v ? 1 : 0);
     adConsent = v;
+    consentAnswered = true;
 }
 
 AdBanner* AdMob::Banner() {
@@ -66,8 +72,23 @@ void AdMob::ShowInterstitialAd() {
 }
 
 void AdMob::Initialize() {
-    SetAdsOn(stored_int(adsOnKey).value_or(1) != 0);
-    SetAdConsent(stored_int(adConsentKey).value_or(1) == 1 && !AgeData::IsUnderage);
+    using Kind = StoredValue::Kind;
+    // "AdsOn": absent counts as on; an integer is on when it is not 0 and is written back as 0 or 1;
+    // anything else counts as off, the safe side, and stays as it is.
+    StoredValue ads = stored_value(adsOnKey);
+    if (ads.kind == Kind::Other) TakeAdsOn(false);
+    else SetAdsOn(ads.kind == Kind::Absent || ads.value != 0);
+
+    // "AdConsent": only a stored 1 is consent, and never a child's. A grown-up who was never asked
+    // has none, and nothing is stored until the grown-up answers; a child's integer becomes 0. A
+    // value of another kind is no consent and stays as it is.
+    StoredValue consent = stored_value(adConsentKey);
+    if (consent.kind == Kind::Other || (consent.kind == Kind::Absent && !AgeData::IsUnderage)) {
+        adConsent = false;
+        consentAnswered = false;
+    } else {
+        SetAdConsent(consent.kind == Kind::Integer && consent.value == 1 && !AgeData::IsUnderage);
+    }
     if (adsdk::Sdk* sdk = adsdk::current()) sdk->initialize(appID);
     else rt::log("AdMob: this build has no advertising SDK");
     IsInitialized = true;

@@ -28,6 +28,9 @@ public:
     // Stores the consent (0 or 1) under "AdConsent", then takes it; requests nothing by itself.
     // A child never consents: true is refused while the age gate's verdict is underage.
     static void SetAdConsent(bool v);
+    // The consent question has an answer: an integer stored under "AdConsent" (a child's is always
+    // 0). Until a grown-up answers, every request is non-personalised.
+    static bool ConsentAnswered() { return consentAnswered; }
 
     // Asks the interstitial to show. Without a live service the close slot runs at once, so a scene
     // change never stalls.
@@ -57,5 +60,8 @@ public:
     void on_destroy() override;
 
 private:
+    static void TakeAdsOn(bool v);  // takes, logs and applies the switch without storing it
+
     static inline bool adConsent = false;
+    static inline bool consentAnswered = false;
 };

@@ -96,6 +96,8 @@ void AgeData::OnPressOk() {
         store_int(ageKey, Age);
         IsUnderage = Age < ageCutoff;
         RemovePanel();
+        if (!IsUnderage && AdMob::Instance && AdMob::IsInitialized && !AdMob::ConsentAnswered() && AskConsent)
+            AskConsent();
         return;
     }
     agePanel->hide();

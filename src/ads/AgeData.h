@@ -4,6 +4,7 @@
 // Cancel) it saves the preferences, starts the advertising service and removes itself.
 // The verdict lives in the statics; the age is stored under "Age".
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -48,6 +49,9 @@ public:
     int ageCutoff = 13;                    // the age from which a player is not a child; default 13
     rt::Ref<AdMob> adMobManager{"adMobManager"};
     std::string buttonSFX;                 // resource path of the buttons' chime
+    // Asks a grown-up for consent to personalised adverts; run once, right after a grown-up answered
+    // the age question, while no consent was ever answered. Set by the scene; empty for none.
+    std::function<void()> AskConsent;
 
     void on_scene_begin() override;
     void on_destroy() override;

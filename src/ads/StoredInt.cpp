@@ -5,14 +5,20 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 
-std::optional<int> stored_int(const char* key) {
+StoredValue stored_value(const char* key) {
     rt::Prefs* prefs = rt::Prefs::current();
-    if (!prefs || !prefs->has_key(key)) return std::nullopt;
+    if (!prefs || (!prefs->has_key(key) && !prefs->holds_unreadable(key))) return {};
     if (!prefs->has_int(key)) {
-        rt::log(std::string("prefs: the stored \"") + key + "\" is not an integer; counted as absent");
-        return std::nullopt;
+        rt::log(std::string("prefs: the stored \"") + key + "\" is not an integer");
+        return {StoredValue::Kind::Other};
     }
-    return prefs->get_int(key);
+    return {StoredValue::Kind::Integer, prefs->get_int(key)};
+}
+
+std::optional<int> stored_int(const char* key) {
+    StoredValue v = stored_value(key);
+    if (v.kind == StoredValue::Kind::Integer) return v.value;
+    return std::nullopt;
 }
 
 void store_int(const char* key, int value) {

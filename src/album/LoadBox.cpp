@@ -1,5 +1,6 @@
 #include "album/LoadBox.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "album/SerilizeElements.h"
 #include "doll/Layer.h"
 #include "doll/ResourcePaths.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/store/Prefs.h"
@@ -86,6 +88,7 @@ void LoadBox::on_create() {
     wire(Next, &LoadBox::PrevItem);
     wire(Prev, &LoadBox::NextItem);
     wire(Delete, &LoadBox::DeleteCharacter);
+    if (Undo) wire(Undo, &LoadBox::UndoDelete);
 
     if (empty) {
         set_arrows(false);
@@ -115,18 +118,26 @@ void LoadBox::DeleteCharacter() {
         rt::log("LoadBox: the album is empty, nothing to delete");
         return;
     }
+    const int position = NrCurent >= 0 && NrCurent < static_cast<int>(S.Poze.size()) ? NrCurent : 0;
+    const Character doll = S.Poze[position];
     if (S.Poze.size() < 2) {
         if (!SerilizeElements::DeleteElement(NrCurent)) return;  // the file is as it was; so is the view
         // With no doll left the box station has to be played again to file one.
-        if (auto* prefs = rt::Prefs::current())
+        std::optional<int> level_before;
+        if (auto* prefs = rt::Prefs::current()) {
+            if (prefs->has_int("LevelMax")) level_before = prefs->get_int("LevelMax");
             prefs->set_int("LevelMax", 3);
-        else
+        } else {
             rt::log("LoadBox: no preference store to lower \"LevelMax\" in");
+        }
         usable(MyDools, false);
-        if (auto* panel = object().parent())
-            panel->hide();
-        else
-            rt::log("LoadBox: the viewer has no panel to close");
+        if (!Undo) return close_panel();
+        // The panel stays while the deletion can be undone, showing no doll.
+        show_no_doll();
+        set_arrows(false);
+        usable(Delete, false);
+        offer_undo(doll, position, true);
+        deleted_->level_before = level_before;
         return;
     }
 
@@ -141,6 +152,74 @@ void LoadBox::DeleteCharacter() {
     if (NrCurent >= static_cast<int>(S.Poze.size())) NrCurent = static_cast<int>(S.Poze.size()) - 1;
     LoadAll(S.Poze[NrCurent]);
     if (S.Poze.size() == 1) set_arrows(false);
+    if (Undo) offer_undo(doll, position, false);
+}
+
+void LoadBox::offer_undo(const Character& doll, int position, bool emptied) {
+    deleted_ = Deleted{doll, position, emptied, std::nullopt};
+    undo_left_ = UndoSeconds;
+    Undo->object().show();
+}
+
+void LoadBox::UndoDelete() {
+    if (!deleted_) return;  // nothing to undo: the time has passed
+    const Deleted d = *deleted_;
+    deleted_.reset();
+    if (Undo) Undo->object().hide();
+    if (!SerilizeElements::InsertElement(d.position, d.doll)) {
+        rt::log("LoadBox: the doll could not be put back; the deletion stays");
+        if (d.emptied) close_panel();
+        return;
+    }
+    if (d.emptied) {
+        if (auto* prefs = rt::Prefs::current()) {
+            if (d.level_before) prefs->set_int("LevelMax", *d.level_before);
+            else prefs->remove("LevelMax");
+        }
+        usable(MyDools, true);
+        usable(Delete, true);
+    }
+    S = SerilizeElements::LoadData();
+    if (S.Poze.empty()) {
+        show_no_doll();
+        return;
+    }
+    // Back from showing no doll: the layers the portrait always shows come back, LoadAll the rest.
+    if (d.emptied)
+        for (const auto& l : kLoadBoxLayers) show(this->*l.field, true);
+    NrCurent = std::clamp(d.position, 0, static_cast<int>(S.Poze.size()) - 1);
+    LoadAll(S.Poze[NrCurent]);
+    set_arrows(S.Poze.size() != 1);
+}
+
+void LoadBox::end_undo() {
+    const bool emptied = deleted_ && deleted_->emptied;
+    deleted_.reset();
+    if (Undo) Undo->object().hide();
+    if (emptied) close_panel();
+}
+
+void LoadBox::on_enable() {
+    // Opened again: a deletion of an earlier opening is final.
+    if (Undo && !deleted_) Undo->object().hide();
+}
+
+void LoadBox::on_frame() {
+    if (!deleted_) return;
+    undo_left_ -= engine().frame_time();
+    if (undo_left_ <= 0) end_undo();
+}
+
+void LoadBox::on_disable() {
+    // The panel closed (or the scene ended) while the deletion could be undone: it stays.
+    deleted_.reset();
+}
+
+void LoadBox::close_panel() {
+    if (auto* panel = object().parent())
+        panel->hide();
+    else
+        rt::log("LoadBox: the viewer has no panel to close");
 }
 
 void LoadBox::show_no_doll() {

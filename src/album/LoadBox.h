@@ -1,8 +1,11 @@
 #pragma once
 // The album viewer: shows the filed dolls one at a time on the full-body portrait in its box,
-// browses them with wrap-around and deletes the one shown. Opens on the newest doll.
+// browses them with wrap-around and deletes the one shown. Opens on the newest doll. A deletion is
+// written at once, and for a few seconds its Undo button puts the doll back where it was; after the
+// last doll the panel waits for that time before it closes.
 
 #include <array>
+#include <optional>
 
 #include "album/Serilizer.h"
 #include "doll/Character.h"
@@ -20,6 +23,10 @@ public:
     void NextItem();         // one newer, from the newest to the oldest
     void PrevItem();         // one older, from the oldest to the newest
     void DeleteCharacter();  // deletes the doll shown; after the last one the panel closes
+    // Puts the doll deleted last back where it was, while its Undo button shows; the album is
+    // written whole again, and what emptying the album changed (the progress, the album card) is
+    // as it was before.
+    void UndoDelete();
 
     static Serilizer S;     // the album as the viewer last read it
     static int NrCurent;    // position in S of the doll shown, 0 = oldest
@@ -56,13 +63,31 @@ public:
     rt::Ref<ui::Button> Prev{"Prev"};        // steps to newer dolls
     rt::Ref<ui::Button> Delete{"Delete"};    // deletes the doll shown
     rt::Ref<ui::Button> MyDools{"MyDools"};  // opens the album; switched off when the album is emptied
+    rt::Ref<ui::Button> Undo{"Undo"};        // shown after a deletion; none: deletions are final
+    float UndoSeconds = 5;                   // frame time a deletion can be undone; default 5
 
     // Reads the album, shows the newest doll and wires the buttons.
     void on_create() override;
+    void on_enable() override;
+    void on_frame() override;
+    void on_disable() override;
 
 private:
     void show_no_doll();            // an empty album: every layer hidden
     void set_arrows(bool usable);
+    void close_panel();
+    void offer_undo(const Character& doll, int position, bool emptied);
+    void end_undo();                // the deletion stays
+
+    // The deletion the Undo button can take back.
+    struct Deleted {
+        Character doll;
+        int position = 0;
+        bool emptied = false;              // it was the last doll
+        std::optional<int> level_before;   // "LevelMax" before emptying lowered it; none: absent
+    };
+    std::optional<Deleted> deleted_;
+    double undo_left_ = 0;  // seconds
 };
 
 // The viewer's layers by name, in declaration order.

@@ -1,5 +1,6 @@
 #include "album/SerilizeElements.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -190,4 +191,30 @@ bool SerilizeElements::DeleteElement(int ID) {
     }
     r.album.Poze.erase(r.album.Poze.begin() + ID);
     return write_album(path, r.album);
+}
+
+bool SerilizeElements::InsertElement(int ID, const Character& doll) {
+    const fs::path path = album_path();
+    AlbumRead r = read_album(path);
+    switch (r.kind) {
+        case AlbumRead::Kind::Read:
+        case AlbumRead::Kind::Empty:
+        case AlbumRead::Kind::Missing:
+            break;
+        case AlbumRead::Kind::Damaged:
+        case AlbumRead::Kind::Folder:
+            rt::log("SerilizeElements: cannot put the doll back, the album " + path.string() + " " + r.why);
+            return false;
+    }
+    if (r.album.Poze.size() >= kMaxDolls) {
+        rt::log("SerilizeElements: cannot put the doll back, the album already holds " + std::to_string(kMaxDolls) + " dolls");
+        return false;
+    }
+    const std::size_t at = ID < 0 ? 0 : std::min(static_cast<std::size_t>(ID), r.album.Poze.size());
+    r.album.Poze.insert(r.album.Poze.begin() + static_cast<std::ptrdiff_t>(at), doll);
+    if (!write_album(path, r.album)) {
+        rt::log("SerilizeElements: the doll could not be put back into " + path.string());
+        return false;
+    }
+    return true;
 }

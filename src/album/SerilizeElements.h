@@ -21,6 +21,10 @@ public:
     // Removes the doll at position ID (0 = oldest) from the file. False, and the file untouched,
     // when the file cannot be read or understood or ID is no position of it.
     static bool DeleteElement(int ID);
+    // Puts a doll back at position ID (0 = oldest; past the end: last), the dolls from there on
+    // moving up one, and writes the file whole. False (logged), the file untouched, when it cannot be
+    // read or understood or already holds the most dolls the album keeps.
+    static bool InsertElement(int ID, const Character& doll);
 
     // Most dolls the album keeps; filing one more drops the oldest.
     static constexpr std::size_t kMaxDolls = 11;

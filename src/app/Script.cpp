@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -107,9 +108,10 @@ bool Script::load(const std::filesystem::path& file, std::string* error) {
         ::close(fd);
         return refuse("it is a folder");
     }
+    // A script is short; a longer one (or an endless read, /dev/zero) is refused, not read to its end.
     std::string text;
     char buf[65536];
-    for (;;) {
+    while (text.size() <= kMaxBytes) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -121,6 +123,7 @@ bool Script::load(const std::filesystem::path& file, std::string* error) {
         text.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (text.size() > kMaxBytes) return refuse("it is larger than 1 MiB");
     return load_text(text, error);
 }
 
@@ -156,7 +159,8 @@ bool Script::load_text(const std::string& text, std::string* error) {
         double d;
         long k;
         if (c.name == "wait" && (!to_double(c.args[0], d) || d < 0)) return bad("wait needs seconds: " + c.args[0]);
-        if (c.name == "frames" && (!to_int(c.args[0], k) || k < 0)) return bad("frames needs a count: " + c.args[0]);
+        if (c.name == "frames" && (!to_int(c.args[0], k) || k < 0 || k > INT_MAX))
+            return bad("frames needs a count: " + c.args[0]);
         if (c.name == "choose" && (!to_int(c.args[1], k) || k < 0)) return bad("choose needs a row index: " + c.args[1]);
         if (c.name == "drag" && (!to_double(c.args[1], d) || !to_double(c.args[2], d)))
             return bad("drag needs two distances in canvas units");

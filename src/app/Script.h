@@ -36,6 +36,9 @@ namespace app {
 
 class Script {
 public:
+    // Most bytes a script is read to; a longer one cannot be read.
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
+
     // Reads and checks the script; false with the reason (one line) in *error.
     bool load(const std::filesystem::path& file, std::string* error);
     bool load_text(const std::string& text, std::string* error);

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "doll/DollRules.h"
+
 namespace doll_json {
 
 namespace {
@@ -57,6 +59,10 @@ std::optional<Character> read(const nlohmann::json& object, std::string& why) {
             return std::nullopt;
         }
         c.*f.member = *value;
+    }
+    if (std::string rule = broken_doll_rule(c); !rule.empty()) {
+        why = rule;
+        return std::nullopt;
     }
     return c;
 }

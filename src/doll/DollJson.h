@@ -14,7 +14,8 @@ namespace doll_json {
 std::string write(const Character& doll);
 
 // Reads a doll object by key name: a missing member reads as 0. Nothing, with `why` set, when the
-// value is no object or a member is no whole number within 32 bits (nothing is half-read).
+// value is no object, a member is no whole number within 32 bits, or the doll breaks a rule of the
+// game (DollRules.h): nothing is half-read, and no doll the game cannot make is shown.
 std::optional<Character> read(const nlohmann::json& object, std::string& why);
 
 }  // namespace doll_json

@@ -59,7 +59,7 @@ AdMob* advertising_service(rt::Scene& scene) {
     return &service;
 }
 
-void age_gate(rt::Scene& scene, AdMob* service) {
+AgeData& age_gate(rt::Scene& scene, AdMob* service) {
     rt::Object& gate = scene.add_root("AgeGate");
     kit::fill(gate);
     auto& age = gate.add<AgeData>();
@@ -98,6 +98,7 @@ void age_gate(rt::Scene& scene, AdMob* service) {
         ask.show();
     });
     age.incorrectPanel = &incorrect;
+    return age;
 }
 
 }  // namespace scenes

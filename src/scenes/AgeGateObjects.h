@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 
 class AdMob;
+class AgeData;
 
 namespace scenes {
 
@@ -15,6 +16,6 @@ AdMob* advertising_service(rt::Scene& scene);
 // The age gate, a root "AgeGate" over everything built before it (build it last): the modal
 // "AgePanel" with the three date lists and OK / Cancel, and "IncorrectPanel" for a date with a part
 // missing.
-void age_gate(rt::Scene& scene, AdMob* service);
+AgeData& age_gate(rt::Scene& scene, AdMob* service);
 
 }  // namespace scenes

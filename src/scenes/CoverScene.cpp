@@ -1,4 +1,5 @@
 // Scene 0, "Cover": the title and a big play button.
+#include "ads/AgeData.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "scenes/AgeGateObjects.h"
@@ -6,6 +7,7 @@
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPanels.h"
+#include "shell/SettingsMenu.h"
 #include "shell/Tranzition.h"
 
 namespace scenes {
@@ -23,8 +25,10 @@ void build_cover(rt::Scene& scene) {
     pulse.play("pulse");
     Tranzition& flow = curtain(canvas, "Curtain", false);
     start.on_click.add([&flow] { flow.LoadNextScene(1); });
-    shell(scene, {.panels = true, .exit_menu = "Background"});
-    age_gate(scene, advertising_service(scene));  // last: over everything of the title
+    SettingsMenu* settings = shell(scene, {.panels = true, .exit_menu = "Background"});
+    AgeData& age = age_gate(scene, advertising_service(scene));  // last: over everything of the title
+    // A grown-up who just answered the age question is asked for consent at once.
+    if (settings) age.AskConsent = [settings] { settings->AskConsent(); };
 }
 
 }  // namespace scenes

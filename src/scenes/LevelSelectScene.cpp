@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Shapes.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -138,6 +139,19 @@ rt::Object& album_panel(rt::Object& canvas, ui::Button& my_dolls) {
     box.Delete = &kit::button(panel, {.name = "AlbumDelete", .sprite = std::string(art::kBtnDelete), .box = {450, y, 180, 180}});
     box.Next = &kit::button(panel, {.name = "AlbumNext", .sprite = std::string(art::kBtnArrowRight), .box = {750, y, 180, 180}});
     box.MyDools = &my_dolls;
+    // After a deletion, over the bottom of the frame above the bin and its place tag: the doll can
+    // come back.
+    const float undo_w = 340, undo_h = 140, tag_top = -place.object().rect.position.y;
+    ui::Button& undo = kit::button(
+        panel, {.name = "AlbumUndo", .box = {(1080 - undo_w) / 2, tag_top - 16 - undo_h, undo_w, undo_h}, .shown = false});
+    undo.object().get<ui::Image>()->set_sprite(media::rounded_rect_sprite(int(undo_w), int(undo_h), int(undo_h / 2)));
+    undo.object().get<ui::Image>()->set_color({0.62f, 0.45f, 0.9f, 1});
+    rt::Object& word = kit::group(undo.object(), "Text", {20, 0, undo_w - 40, undo_h});
+    auto& label = word.add<ui::Label>("Undo");
+    label.set_size(64);
+    label.bold = true;
+    label.set_color({1, 1, 1, 1});
+    box.Undo = &undo;
     ui::Button& close = kit::button(panel, {.name = "AlbumClose", .sprite = std::string(art::kBtnClose), .box = {850, 40, 160, 160}});
     close.on_click.add([&panel] { panel.hide(); });
     my_dolls.on_click.add([&panel] { panel.show(); });

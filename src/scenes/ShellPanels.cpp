@@ -168,13 +168,19 @@ ParentGate& parent_gate(rt::Object& layer) {
     // 1 2 3 / 4 5 6 / 7 8 9 / erase 0 OK
     const float key_w = 200, key_h = 150, gap = 24, x0 = (w - 3 * key_w - 2 * gap) / 2, y0 = 560;
     auto at = [&](int row, int col) { return kit::Box{x0 + col * (key_w + gap), y0 + row * (key_h + gap), key_w, key_h}; };
+    auto key = [&gate](ui::Button& b) { gate.Keys.emplace_back("Keys").set(&b); };
     for (int d = 0; d <= 9; ++d) {
         int row = d == 0 ? 3 : (d - 1) / 3, col = d == 0 ? 1 : (d - 1) % 3;
-        text_button(p, "Key" + std::to_string(d), std::to_string(d), at(row, col), kRose)
-            .on_click.add([&gate, d] { gate.Press(d); });
+        ui::Button& digit = text_button(p, "Key" + std::to_string(d), std::to_string(d), at(row, col), kRose);
+        digit.on_click.add([&gate, d] { gate.Press(d); });
+        key(digit);
     }
-    text_button(p, "KeyErase", "<", at(3, 0), kViolet).on_click.add([&gate] { gate.Erase(); });
-    text_button(p, "KeyOk", "OK", at(3, 2), kGreen).on_click.add([&gate] { gate.Submit(); });
+    ui::Button& erase = text_button(p, "KeyErase", "<", at(3, 0), kViolet);
+    erase.on_click.add([&gate] { gate.Erase(); });
+    key(erase);
+    ui::Button& ok = text_button(p, "KeyOk", "OK", at(3, 2), kGreen);
+    ok.on_click.add([&gate] { gate.Submit(); });
+    key(ok);
     corner_close(p, "GateCancel", w, art::kBtnCancel).on_click.add([&gate] { gate.Cancel(); });
     return gate;
 }
@@ -241,6 +247,7 @@ void settings_panels(rt::Object& layer, ParentGate& gate, rt::Object& rate) {
     corner_close(cp, "ConsentClose", w).on_click.add([&consent] { consent.hide(); });
     label(cp, {.name = "Text", .text = "May the adverts be chosen for you? You can change this at any time.",
                .box = {70, 180, 780, 250}, .size = 50});
+    menu.ConsentPanel = &consent;
     auto& group = cp.add<ui::ToggleGroup>();
     menu.YesConsent = &toggle_row(cp, "YesConsent", "Yes, chosen for me", {70, 470, 780, kControl}, group);
     menu.NoConsent = &toggle_row(cp, "NoConsent", "No, the same for all", {70, 640, 780, kControl}, group);
@@ -306,9 +313,9 @@ void well_done(rt::Object& layer) {
 
 }  // namespace
 
-void shell(rt::Scene& scene, const ShellDef& def) {
+SettingsMenu* shell(rt::Scene& scene, const ShellDef& def) {
     manager(scene);
-    if (!def.panels && def.exit_menu.empty() && !def.level_select) return;
+    if (!def.panels && def.exit_menu.empty() && !def.level_select) return nullptr;
 
     // The shell's layer is a canvas of its own over the scene's; the back key finds its objects
     // under "Canvas" as it does the scene's.
@@ -321,7 +328,7 @@ void shell(rt::Scene& scene, const ShellDef& def) {
     }
     ui::Button* settings_button = def.panels ? &corner_button(layer, "BtnSettings", art::kBtnSettings, true) : nullptr;
     if (!def.exit_menu.empty()) exit_dialog(layer, def.exit_menu);
-    if (!def.panels) return;
+    if (!def.panels) return nullptr;
     // Drawn in this order: the settings and the panels they open, the rate dialog, the gate over all.
     // The gate is made first, as the others link to it.
     rt::Object& settings_slot = layer.add_child("SettingsSlot");
@@ -333,6 +340,7 @@ void shell(rt::Scene& scene, const ShellDef& def) {
     settings_panels(settings_slot, gate, *rate_slot.child("Rate"));
     rt::Object* settings = settings_slot.child("Settings");
     settings_button->on_click.add([settings] { settings->show(); });
+    return settings->get<SettingsMenu>();
 }
 
 }  // namespace scenes

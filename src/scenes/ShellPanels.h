@@ -8,6 +8,8 @@
 
 #include "platform/core/Scene.h"
 
+class SettingsMenu;
+
 namespace scenes {
 
 struct ShellDef {
@@ -18,6 +20,7 @@ struct ShellDef {
     bool level_select = false;  // the pulsing hands and the "Well done!" message after a doll is filed
 };
 
-void shell(rt::Scene& scene, const ShellDef& def = {});
+// Returns the settings panel's controller, or nullptr without panels.
+SettingsMenu* shell(rt::Scene& scene, const ShellDef& def = {});
 
 }  // namespace scenes

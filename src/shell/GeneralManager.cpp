@@ -11,6 +11,8 @@
 #include "platform/media/AudioSource.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "shell/CloseApp.h"
+#include "shell/Tranzition.h"
 
 namespace {
 // The button on an object, or nullptr with one log line naming what is missing.
@@ -97,14 +99,35 @@ void GeneralManager::BackKey() {
     rt::log("~~~ BACK IN SCENE " + scene + " ~~~");
 
     // A press by the back key runs every handler, usable or not, click sound and count included.
-    if (settings) {
+    auto press = [](rt::Object* o, const char* what) {
+        if (auto* b = button_at(o, what)) b->click();
+    };
+    rt::Object* exit = ExitDialog();
+    if (Tranzition::Moving()) {
+        // Between scenes nothing of the old one acts, and no dialog opens.
+    } else if (rt::Object* gate = e.find("ParentGate")) {
+        // What lies on top closes first: the parent gate as its Cancel does,
+        rt::Object* panel = gate->child("GatePanel");
+        press(panel ? panel->child("GateCancel") : nullptr, "ParentGate/GatePanel/GateCancel");
+    } else if (rt::Object* album = e.find("AlbumPanel")) {
+        // the album,
+        press(album->child("AlbumClose"), "AlbumPanel/AlbumClose");
+    } else if (exit && exit->active()) {
+        // and an open exit dialog as its No does, which shows the banner again.
+        CloseApp* dialog = exit->get<CloseApp>();
+        press(dialog && dialog->No ? dialog->No.get() : nullptr, "No of the exit dialog");
+    } else if (settings) {
         rt::Object* panel = settings->child("Settings Panel");
-        if (auto* b = button_at(panel ? panel->child("Close") : nullptr, "Settings/Settings Panel/Close")) b->click();
+        press(panel ? panel->child("Close") : nullptr, "Settings/Settings Panel/Close");
     } else if (rate) {
         rt::Object* first = rate->child(std::size_t{0});
-        if (auto* b = button_at(first ? first->child("ButtonClose") : nullptr, "Rate/#0/ButtonClose")) b->click();
+        press(first ? first->child("ButtonClose") : nullptr, "Rate/#0/ButtonClose");
+    } else if (rt::Object* consent = e.find("ConsentPanel")) {
+        // The consent question a grown-up is asked on its own, after the age question.
+        rt::Object* panel = consent->child("Panel");
+        press(panel ? panel->child("ConsentClose") : nullptr, "ConsentPanel/Panel/ConsentClose");
     } else if (back) {
-        if (auto* b = button_at(back, back_name)) b->click();
+        press(back, back_name);
     } else if (AgeData::IsActive) {
         // The age question is up: the exit dialog waits until it is answered.
     } else {
@@ -112,12 +135,17 @@ void GeneralManager::BackKey() {
     }
 }
 
-void GeneralManager::ShowExitDialog() {
+rt::Object* GeneralManager::ExitDialog() const {
     rt::Engine& e = engine();
+    // Found shown or hidden: the dialog is the first child of its "MenuClose". While a scene load is
+    // under way only the first path is tried.
     rt::Object* menu = e.find("Canvas/Background/MenuClose");
-    // While a scene load is under way only the first path is tried.
     if (!menu && e.loaded_scene_count() == 1) menu = e.find("Canvas/BackgroundLS/MenuClose");
-    rt::Object* dialog = menu ? menu->child(std::size_t{0}) : nullptr;
+    return menu ? menu->child(std::size_t{0}) : nullptr;
+}
+
+void GeneralManager::ShowExitDialog() {
+    rt::Object* dialog = ExitDialog();
     if (!dialog) {
         rt::log("GeneralManager: back key: no exit dialog under Canvas/Background/MenuClose or Canvas/BackgroundLS/MenuClose");
         return;

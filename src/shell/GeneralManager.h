@@ -1,6 +1,7 @@
 #pragma once
 // The persistent manager: the first one created lives for the whole game and plays the music; every
-// frame it turns the back key into closing a panel, going back, or the exit dialog. It also holds the
+// frame it turns the back key into closing what is on top (the parent gate, the album, an open exit
+// dialog, a panel), going back, or the exit dialog; between scenes it presses nothing. It also holds the
 // process-wide settings and counters the shell and the adverts share.
 
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
 private:
     void LoadVolumes();
     void BackKey();
+    rt::Object* ExitDialog() const;  // the exit dialog of the scene, shown or hidden; nullptr for none
     void ShowExitDialog();
     void HideBanner();
 

@@ -1,12 +1,28 @@
 #include "shell/ParentGate.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+
+namespace {
+// Every pair of numbers from 2 to 9 whose product has two digits.
+constexpr auto kPairs = [] {
+    std::array<std::pair<int, int>, 58> pairs{};
+    std::size_t n = 0;
+    for (int a = 2; a <= 9; ++a)
+        for (int b = 2; b <= 9; ++b)
+            if (a * b >= 10) pairs[n++] = {a, b};
+    return pairs;
+}();
+}  // namespace
 
 void ParentGate::Open(const rt::Ref<ParentGate>& gate, const std::string& address) {
     if (!gate) {
@@ -14,6 +30,11 @@ void ParentGate::Open(const rt::Ref<ParentGate>& gate, const std::string& addres
         return;
     }
     gate->Ask(address);
+}
+
+void ParentGate::forget_run() {
+    wrong_ = 0;
+    wait_left_ = 0;
 }
 
 std::string ParentGate::Words(int n) {
@@ -32,35 +53,73 @@ std::string ParentGate::Words(int n) {
 
 void ParentGate::Ask(std::string address) {
     address_ = std::move(address);
-    first_ = rt::random_int(2, 9);
-    second_ = rt::random_int(2, 9);
+    right_ = 0;
     typed_.clear();
-    if (Question) Question->set_text("What is " + Words(first_) + " times " + Words(second_) + "?");
-    ShowTyped();
     object().show();
+    if (wait_left_ > 0) ShowWait();
+    else NewQuestion("");
+}
+
+void ParentGate::NewQuestion(const std::string& lead) {
+    auto [a, b] = kPairs[static_cast<std::size_t>(rt::random_int(0, static_cast<int>(kPairs.size()) - 1))];
+    first_ = a;
+    second_ = b;
+    typed_.clear();
+    std::string ask = right_ == 0 ? "What is " : "And what is ";
+    if (Question) Question->set_text(lead + ask + Words(first_) + " times " + Words(second_) + "?");
+    SetKeysUsable(true);
+    ShowTyped();
+}
+
+void ParentGate::ShowWait() {
+    typed_.clear();
+    SetKeysUsable(false);
+    shown_wait_ = static_cast<int>(std::ceil(wait_left_));
+    if (Question)
+        Question->set_text("Too many wrong answers. Please wait " + std::to_string(shown_wait_) +
+                           (shown_wait_ == 1 ? " second." : " seconds."));
+    if (Answer) Answer->set_text("...");
 }
 
 void ParentGate::Press(int digit) {
-    if (digit < 0 || digit > 9 || typed_.size() >= 2) return;  // every answer has at most two digits
+    if (wait_left_ > 0 || digit < 0 || digit > 9 || typed_.size() >= kMaxDigits) return;
     typed_ += static_cast<char>('0' + digit);
     ShowTyped();
 }
 
 void ParentGate::Erase() {
+    if (wait_left_ > 0) return;
     if (!typed_.empty()) typed_.pop_back();
     ShowTyped();
 }
 
 void ParentGate::Submit() {
-    bool right = !typed_.empty() && std::stoi(typed_) == first_ * second_;
-    std::string address = std::move(address_);
-    address_.clear();
-    object().hide();
-    if (!right) {
-        rt::log("ParentGate: wrong answer; nothing opens");
+    if (wait_left_ > 0) return;
+    const bool right = !typed_.empty() && std::stoi(typed_) == first_ * second_;
+    typed_.clear();
+    if (right && ++right_ < kQuestions) {
+        NewQuestion("");
         return;
     }
-    device::open_url(address);
+    if (right) {
+        wrong_ = 0;
+        std::string address = std::move(address_);
+        address_.clear();
+        object().hide();
+        device::open_url(address);
+        return;
+    }
+    right_ = 0;
+    if (++wrong_ < kWrongBeforeWait) {
+        rt::log("ParentGate: wrong answer; a new question");
+        NewQuestion("Not quite. ");
+        return;
+    }
+    rt::log("ParentGate: " + std::to_string(kWrongBeforeWait) + " wrong answers; the gate waits " +
+            std::to_string(static_cast<int>(kWaitSeconds)) + " s");
+    wrong_ = 0;
+    wait_left_ = kWaitSeconds;
+    ShowWait();
 }
 
 void ParentGate::Cancel() {
@@ -68,12 +127,30 @@ void ParentGate::Cancel() {
     object().hide();
 }
 
+void ParentGate::on_frame() {
+    if (wait_left_ <= 0) return;
+    wait_left_ -= engine().frame_time();
+    if (wait_left_ > 0) {
+        if (static_cast<int>(std::ceil(wait_left_)) != shown_wait_) ShowWait();
+        return;
+    }
+    wait_left_ = 0;
+    right_ = 0;
+    NewQuestion("");
+}
+
 void ParentGate::ShowTyped() {
     if (Answer) Answer->set_text(typed_.empty() ? "?" : typed_);
+}
+
+void ParentGate::SetKeysUsable(bool usable) {
+    for (auto& key : Keys)
+        if (key) key->set_interactable(usable);
 }
 
 void ParentGate::on_disable() {
     // Closed by any route (a scene change too): the address is forgotten.
     address_.clear();
     typed_.clear();
+    right_ = 0;
 }

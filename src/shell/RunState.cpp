@@ -3,6 +3,7 @@
 
 #include "platform/media/AudioSource.h"
 #include "shell/GeneralManager.h"
+#include "shell/ParentGate.h"
 #include "shell/Tranzition.h"
 
 namespace shell {
@@ -14,6 +15,7 @@ void reset_run_state() {
     GeneralManager::instance = nullptr;
     Tranzition::NameScene.clear();
     Tranzition::SetFinal = false;
+    ParentGate::forget_run();
 }
 
 }  // namespace shell

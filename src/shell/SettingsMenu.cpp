@@ -16,6 +16,12 @@ void SettingsMenu::on_scene_begin() {
     MusicSlider->set_value(GeneralManager::MusicVolume);
     MusicSlider->on_value_changed.add([](float v) { GeneralManager::SetMusicVolume(v); });
     SoundSlider->on_value_changed.add([](float v) { GeneralManager::SetSoundVolume(v); });
+    WireConsent();
+}
+
+void SettingsMenu::WireConsent() {
+    if (consentWired_) return;
+    consentWired_ = true;
     YesConsent->on_value_changed.add([this](bool on) {
         if (on) SetConsent(true);
     });
@@ -23,6 +29,14 @@ void SettingsMenu::on_scene_begin() {
         if (on) SetConsent(false);
     });
     YesWithdrawConsent->on_click.add([this] { SetConsent(false); });
+}
+
+void SettingsMenu::AskConsent() {
+    rt::Engine::guarded(this, "consent question", [this] {
+        WireConsent();
+        UpdateWithdrawUI();
+        ConsentPanel->show();
+    });
 }
 
 void SettingsMenu::on_enable() {
@@ -41,8 +55,15 @@ void SettingsMenu::ShowPolicy() {
 
 void SettingsMenu::UpdateWithdrawUI() {
     bool consent = AdMob::AdConsent();
-    YesConsent->set_is_on(consent);
-    NoConsent->set_is_on(!consent);
+    if (AdMob::ConsentAnswered() || AgeData::IsUnderage) {
+        YesConsent->set_is_on(consent);
+        NoConsent->set_is_on(!consent);
+    } else {
+        // Not answered yet: neither answer is chosen for the grown-up, and nothing is stored.
+        YesConsent->set_is_on_without_notify(false);
+        NoConsent->set_is_on_without_notify(false);
+    }
+    YesConsent->interactable = NoConsent->interactable = !AgeData::IsUnderage;
     WithdrawConsent->set_interactable(consent);
 }
 

@@ -17,10 +17,14 @@ class Toggle;
 
 class SettingsMenu : public rt::Behaviour {
 public:
-    // The two toggles and the withdraw button follow the consent.
+    // The two toggles and the withdraw button follow the consent: neither toggle is on while the
+    // question has no answer, and a child can use neither.
     void UpdateWithdrawUI();
     // Stores the consent through the advertising service, then updates the toggles.
     void SetConsent(bool _value);
+    // Asks a grown-up the consent question: the consent panel on its own, neither answer chosen.
+    // Works before the settings were ever opened.
+    void AskConsent();
 
     rt::Ref<ui::Slider> MusicSlider{"MusicSlider"};
     rt::Ref<ui::Slider> SoundSlider{"SoundSlider"};
@@ -32,6 +36,7 @@ public:
     rt::Ref<ui::Button> YesWithdrawConsent{"YesWithdrawConsent"};
     // Panels that open from this one; all hidden when it closes.
     std::vector<rt::Ref<rt::Object>> nonSettingsPanels;
+    rt::Ref<rt::Object> ConsentPanel{"ConsentPanel"};  // the panel with the two toggles
 
     void on_enable() override;
     void on_scene_begin() override;
@@ -39,4 +44,7 @@ public:
 
 private:
     void ShowPolicy();
+    void WireConsent();  // the consent handlers, attached once
+
+    bool consentWired_ = false;
 };

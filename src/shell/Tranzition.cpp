@@ -91,9 +91,36 @@ void Tranzition::ShowCurtain() {
 }
 
 void Tranzition::LoadNextScene(int SceneID) {
+    if (Moving()) {
+        rt::log("Tranzition: a transition is under way; scene " + std::to_string(SceneID) + " is not loaded");
+        return;
+    }
+    if (SceneID < 0 || SceneID >= engine().scene_count_in_build()) {
+        rt::log("Tranzition: no scene number " + std::to_string(SceneID) + " in the build; staying here");
+        return;
+    }
+    GuardTheScene();
     ShowCurtain();
     SceneIDs = SceneID;
     start_routine(LoadSequence());
+}
+
+void Tranzition::GuardTheScene() {
+    // Over everything the scene shows (the shell's settings button and panels too), under the
+    // platform's views: an advert shown on the way stays tappable.
+    rt::Scene* scene = object().scene() ? object().scene() : engine().active_scene();
+    if (!scene) return;
+    rt::Object& guard = scene->add_root("TransitionGuard");
+    guard.rect.stretch();
+    guard.add<ui::Image>().raycast_target = true;  // no sprite: it draws nothing, but takes every tap
+    guard_ = &guard;
+    guarding_ = true;
+}
+
+void Tranzition::on_disable() {
+    // Stopped before its load (its object hidden): the scene takes taps again.
+    if (guarding_ && guard_) guard_->hide();
+    guarding_ = false;
 }
 
 rt::Routine Tranzition::LoadSequence() {

@@ -1,6 +1,9 @@
 #pragma once
 // Every move between scenes: the player's progress through the stations, the level buttons of the
 // level-select screen, and the transition itself (curtain, short wait, maybe an interstitial, load).
+// One transition at a time: from the press that starts one until the next scene has begun, a guard
+// over the whole scene takes every tap, the back key presses nothing (GeneralManager asks Moving())
+// and a second LoadNextScene is refused.
 
 #include <string>
 
@@ -9,8 +12,10 @@
 
 class Tranzition : public rt::Behaviour {
 public:
-    // Starts a transition to scene number SceneID.
+    // Starts a transition to scene number SceneID, unless one is under way.
     void LoadNextScene(int SceneID);
+    // A transition is under way in the scene shown: it has started and the next scene has not begun.
+    static bool Moving() { return guard_ && guard_->active(); }
     // The box was finished; call before LoadNextScene on the same press.
     void SwitchFinalTrue();
     // Level buttons usable from the progress, and a pointing hand at the next level.
@@ -29,8 +34,15 @@ public:
 
     void on_create() override;
     void on_scene_begin() override;
+    void on_disable() override;
 
 private:
     rt::Routine LoadSequence();
     void ShowCurtain();
+    void GuardTheScene();
+
+    // The guard of the transition under way: a root over the whole scene that takes every tap. It
+    // goes with the scene, so the next scene starts without one.
+    static inline rt::Ref<rt::Object> guard_{"guard"};
+    bool guarding_ = false;  // this controller put the guard up
 };

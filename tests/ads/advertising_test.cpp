@@ -10,19 +10,24 @@ namespace {
 using ads_world::AdsWorld;
 using nlohmann::json;
 
+// What the store holds under "AdConsent" once the service has started.
+enum class Kept { Zero, One, Nothing, AsItWas };
+
 struct Player {
     const char* name;
     bool underage;
-    std::optional<int> stored_consent;
+    std::function<void(rt::Prefs&)> store;  // "AdConsent" before the start
     bool child_directed;
     bool npa;
+    Kept kept;
 };
 
 class RequestFlags : public AdsWorld, public ::testing::WithParamInterface<Player> {};
 
 TEST_P(RequestFlags, EveryRequestCarriesTheFlagsOfThePlayer) {
     const Player& p = GetParam();
-    if (p.stored_consent) game.prefs().set_int("AdConsent", *p.stored_consent);
+    p.store(game.prefs());
+    const auto before = game.prefs().get_string("AdConsent", "<none>");
     AgeData::IsUnderage = p.underage;
     start();
     service().Initialize();
@@ -32,23 +37,42 @@ TEST_P(RequestFlags, EveryRequestCarriesTheFlagsOfThePlayer) {
         SCOPED_TRACE(r.dump());
         EXPECT_EQ(r["child_directed"], p.child_directed);
         EXPECT_EQ(r["extras"]["max_ad_content_rating"], "G");
-        EXPECT_EQ(r["extras"].contains("npa"), p.npa);
-        if (p.npa) {
-            EXPECT_EQ(r["extras"]["npa"], "1");
-        }
+        EXPECT_EQ(r["extras"].value("npa", "<none>"), p.npa ? "1" : "<none>");
     }
     EXPECT_EQ(requests("banner").size(), 1u);
     EXPECT_EQ(requests("interstitial").size(), 1u);
-    EXPECT_EQ(game.prefs().get_int("AdConsent", -1), p.npa ? 0 : 1);
+    EXPECT_EQ(AdMob::AdConsent(), !p.npa);
+    switch (p.kept) {
+        case Kept::Zero: EXPECT_EQ(game.prefs().get_int("AdConsent", -1), 0); break;
+        case Kept::One: EXPECT_EQ(game.prefs().get_int("AdConsent", -1), 1); break;
+        case Kept::Nothing: EXPECT_FALSE(game.prefs().has_key("AdConsent")); break;
+        case Kept::AsItWas:
+            EXPECT_FALSE(game.prefs().has_int("AdConsent"));
+            EXPECT_EQ(game.prefs().get_string("AdConsent", "<none>"), before);
+            EXPECT_TRUE(rt::log_contains("\"AdConsent\""));
+            break;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, RequestFlags,
-                         ::testing::Values(Player{"Child", true, std::nullopt, true, true},
-                                           Player{"ChildWhoseStoreSaysYes", true, 1, true, true},
-                                           Player{"AdultWithConsent", false, std::nullopt, false, false},
-                                           Player{"AdultWhoWithdrew", false, 0, false, true},
-                                           Player{"AdultStoredTwo", false, 2, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+void nothing(rt::Prefs&) {}
+void consent(rt::Prefs& p, int v) { p.set_int("AdConsent", v); }
+
+// Only a stored 1 is consent, and never a child's; a grown-up never asked has none until asked.
+INSTANTIATE_TEST_SUITE_P(
+    Players, RequestFlags,
+    ::testing::Values(Player{"Child", true, nothing, true, true, Kept::Zero},
+                      Player{"ChildWhoseStoreSaysYes", true, [](rt::Prefs& p) { consent(p, 1); }, true, true, Kept::Zero},
+                      Player{"AdultNeverAsked", false, nothing, false, true, Kept::Nothing},
+                      Player{"AdultWithConsent", false, [](rt::Prefs& p) { consent(p, 1); }, false, false, Kept::One},
+                      Player{"AdultWhoWithdrew", false, [](rt::Prefs& p) { consent(p, 0); }, false, true, Kept::Zero},
+                      Player{"AdultStoredTwo", false, [](rt::Prefs& p) { consent(p, 2); }, false, true, Kept::Zero},
+                      Player{"AdultStoredAFraction", false, [](rt::Prefs& p) { p.set_float("AdConsent", 0.0f); }, false,
+                             true, Kept::AsItWas},
+                      Player{"AdultStoredAText", false, [](rt::Prefs& p) { p.set_string("AdConsent", "1"); }, false, true,
+                             Kept::AsItWas},
+                      Player{"ChildStoredAText", true, [](rt::Prefs& p) { p.set_string("AdConsent", "1"); }, true, true,
+                             Kept::AsItWas}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsWorld, AChildCannotConsentLaterEither) {
     AgeData::IsUnderage = true;
@@ -60,6 +84,7 @@ TEST_F(AdsWorld, AChildCannotConsentLaterEither) {
 }
 
 TEST_F(AdsWorld, WithdrawnConsentReachesTheNextRequestOnly) {
+    game.prefs().set_int("AdConsent", 1);  // a grown-up who said yes
     start();
     service().Initialize();
     seconds(1);
@@ -82,18 +107,26 @@ struct StoredAdsOn {
     const char* name;
     std::function<void(rt::Prefs&)> store;
     bool on;
-    int rewritten;
+    std::optional<int> rewritten;  // none: left as it was
 };
 
 class AdsOnSwitch : public AdsWorld, public ::testing::WithParamInterface<StoredAdsOn> {};
 
-TEST_P(AdsOnSwitch, IsOnForAnyNonZeroIntegerAndRewrittenAsZeroOrOne) {
+TEST_P(AdsOnSwitch, IsOnForAnyNonZeroIntegerOffForAnythingElseAndRewrittenOnlyAsAnInteger) {
     const StoredAdsOn& s = GetParam();
     s.store(game.prefs());
+    const auto before = game.prefs().get_string("AdsOn", "<none>");
+    const bool had_int = game.prefs().has_int("AdsOn");
     start();
     service().Initialize();
     EXPECT_EQ(AdMob::AdsOn, s.on);
-    EXPECT_EQ(game.prefs().get_int("AdsOn", -1), s.rewritten);
+    if (s.rewritten) {
+        EXPECT_EQ(game.prefs().get_int("AdsOn", -1), *s.rewritten);
+    } else {
+        EXPECT_EQ(game.prefs().has_int("AdsOn"), had_int);
+        EXPECT_EQ(game.prefs().get_string("AdsOn", "<none>"), before) << "never written over";
+        EXPECT_TRUE(rt::log_contains("\"AdsOn\""));
+    }
     EXPECT_TRUE(rt::log_contains(s.on ? "AdsOn: True" : "AdsOn: False"));
     EXPECT_EQ(requests().size(), s.on ? 2u : 0u);
     // Asking for an interstitial: with adverts off the continuation runs at once.
@@ -110,17 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredAdsOn{"One", [](rt::Prefs& p) { p.set_int("AdsOn", 1); }, true, 1},
                       StoredAdsOn{"Seven", [](rt::Prefs& p) { p.set_int("AdsOn", 7); }, true, 1},
                       StoredAdsOn{"Negative", [](rt::Prefs& p) { p.set_int("AdsOn", -3); }, true, 1},
-                      StoredAdsOn{"AFraction", [](rt::Prefs& p) { p.set_float("AdsOn", 0.0f); }, true, 1},
-                      StoredAdsOn{"AText", [](rt::Prefs& p) { p.set_string("AdsOn", "0"); }, true, 1}),
+                      // Not an integer: no adverts, the safe side, and the value stays as it is.
+                      StoredAdsOn{"AFraction", [](rt::Prefs& p) { p.set_float("AdsOn", 1.0f); }, false, std::nullopt},
+                      StoredAdsOn{"AText", [](rt::Prefs& p) { p.set_string("AdsOn", "1"); }, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AdsWorld, AStoredValueThatIsNoIntegerIsLoggedAndCountsAsAbsent) {
-    game.prefs().set_string("AdConsent", "yes");
-    start();
-    service().Initialize();
-    EXPECT_TRUE(rt::log_contains("the stored \"AdConsent\" is not an integer"));
-    EXPECT_TRUE(AdMob::AdConsent());
-}
 
 // --- the banner
 

@@ -18,6 +18,7 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
 #include "platform/store/Prefs.h"
+#include "support/NumberedDoll.h"
 #include "support/TempDir.h"
 
 namespace album_test {
@@ -60,19 +61,12 @@ protected:
     std::unique_ptr<rt::Prefs> prefs;
 };
 
-// A doll whose every field differs: field k (record order) holds base + k.
-inline Character numbered_doll(int base) {
-    Character c;
-    for (std::size_t k = 0; k < kCharacterFields.size(); ++k) c.*kCharacterFields[k].member = base + static_cast<int>(k);
-    return c;
-}
-inline Character doll_with_skin(int culoare) {
-    Character c;
-    c.Culoare = culoare;
-    return c;
-}
+// Dolls that keep the game's rules and differ: doll n, and the numbers of an album's dolls.
+using testing_support::number_of;
+using testing_support::numbered_doll;
 
-// An album text written by hand, dolls given by their skin tone only (every other member absent).
+// An album text written by hand, dolls given by their skin tone only (every other member absent):
+// for skin tones 0 to 5 these are numbered dolls 0 to 5.
 inline std::string album_of_skins(const std::vector<int>& skins) {
     std::string s = "{\"Poze\":[";
     for (std::size_t i = 0; i < skins.size(); ++i) s += (i ? ",{\"Culoare\":" : "{\"Culoare\":") + std::to_string(skins[i]) + "}";

@@ -53,6 +53,7 @@ struct ViewerScene {
     ui::Button* prev = nullptr;
     ui::Button* del = nullptr;
     ui::Button* my_dolls = nullptr;
+    ui::Button* undo = nullptr;    // with `with_undo` only
 
     ui::Image& layer(const std::string& name) const {
         for (auto& [n, member] : kLoadBoxLayers)
@@ -65,8 +66,9 @@ struct ViewerScene {
         return s ? s->path : std::string("<none>");
     }
 
-    // Builds the scene; with `panel_open` false the album panel starts closed.
-    void build(rt::Scene& s, bool panel_open = true) {
+    // Builds the scene; with `panel_open` false the album panel starts closed, with `with_undo` a
+    // deletion can be undone.
+    void build(rt::Scene& s, bool panel_open = true, bool with_undo = false) {
         menu = &s.add_root("Menu");
         my_dolls = &menu->add_child("MyDools").add<ui::Button>();
         panel = &s.add_root("AlbumPanel");
@@ -81,6 +83,12 @@ struct ViewerScene {
         viewer->Prev = prev;
         viewer->Delete = del;
         viewer->MyDools = my_dolls;
+        if (with_undo) {
+            rt::Object& o = panel->add_child("Undo");
+            undo = &o.add<ui::Button>();
+            viewer->Undo = undo;
+            o.hide();
+        }
         if (!panel_open) panel->hide();
     }
 };

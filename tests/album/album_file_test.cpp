@@ -13,7 +13,7 @@
 namespace {
 
 using album_test::album_of_skins;
-using album_test::doll_with_skin;
+using album_test::number_of;
 using album_test::numbered_doll;
 
 const std::string kBlankDoll =
@@ -34,9 +34,10 @@ protected:
         *CharacterInit::Personaj = doll;
         store->SaveDataAddElement();
     }
-    std::vector<int> skins_in_file() const {
+    // The numbers of the dolls in the file, oldest first.
+    std::vector<int> numbers_in_file() const {
         std::vector<int> out;
-        for (auto& c : SerilizeElements::LoadData().Poze) out.push_back(c.Culoare);
+        for (auto& c : SerilizeElements::LoadData().Poze) out.push_back(static_cast<int>(number_of(c)));
         return out;
     }
 
@@ -61,14 +62,19 @@ TEST_F(AlbumFile, DeletingTheOnlyDollLeavesTheEmptyAlbumText) {
 }
 
 TEST_F(AlbumFile, EveryFieldIsWrittenUnderItsNameAndReadBack) {
-    const Character doll = numbered_doll(100);
+    // Every field set that a doll of the game can wear at once: no trousers with the skirt, no dress
+    // over the blouse, and the lashes no station sets.
+    const Character doll{.Culoare = 1, .FormaGura = 2, .Nas = 3, .FormaOchi = 4, .Sprancene = 5, .Pantofi = 6,
+                         .Fusta = 7, .Bluza = 8, .Coliere = 9, .Coafura = 10, .Poseta = 11, .Coronita = 12,
+                         .Colanti = 13, .Jacheta = 14, .MakeupRuj = 1, .MakeupLentile = 2, .MakeupFard = 3,
+                         .MakeupSprancene = 4, .MakeupBlush = 5, .Cutie = 6, .Sticker = 7, .Elemente = 8, .Rama = 1};
     file(doll);
     EXPECT_EQ(album_text(),
-              "{\"Poze\":[{\"Culoare\":100,\"FormaGura\":101,\"Nas\":102,\"FormaOchi\":103,\"Sprancene\":104,"
-              "\"Pantofi\":105,\"Fusta\":106,\"Pantaloni\":107,\"Bluza\":108,\"Rochii\":109,\"Coliere\":110,"
-              "\"Coafura\":111,\"Poseta\":112,\"Coronita\":113,\"Colanti\":114,\"Jacheta\":115,\"MakeupRuj\":116,"
-              "\"MakeupLentile\":117,\"MakeupGene\":118,\"MakeupFard\":119,\"MakeupSprancene\":120,"
-              "\"MakeupBlush\":121,\"Cutie\":122,\"Sticker\":123,\"Elemente\":124,\"Rama\":125}]}");
+              "{\"Poze\":[{\"Culoare\":1,\"FormaGura\":2,\"Nas\":3,\"FormaOchi\":4,\"Sprancene\":5,"
+              "\"Pantofi\":6,\"Fusta\":7,\"Pantaloni\":0,\"Bluza\":8,\"Rochii\":0,\"Coliere\":9,"
+              "\"Coafura\":10,\"Poseta\":11,\"Coronita\":12,\"Colanti\":13,\"Jacheta\":14,\"MakeupRuj\":1,"
+              "\"MakeupLentile\":2,\"MakeupGene\":0,\"MakeupFard\":3,\"MakeupSprancene\":4,"
+              "\"MakeupBlush\":5,\"Cutie\":6,\"Sticker\":7,\"Elemente\":8,\"Rama\":1}]}");
     auto album = SerilizeElements::LoadData();
     ASSERT_EQ(album.Poze.size(), 1u);
     EXPECT_EQ(album.Poze[0], doll);
@@ -77,35 +83,35 @@ TEST_F(AlbumFile, EveryFieldIsWrittenUnderItsNameAndReadBack) {
 
 TEST_F(AlbumFile, TheFiledDollIsNotReachedByLaterEdits) {
     auto old_record = CharacterInit::Personaj;
-    file(doll_with_skin(3));
+    file(numbered_doll(3));
     old_record->Culoare = 9;  // a station that kept the old pointer
     CharacterInit::Personaj->Culoare = 8;
     EXPECT_EQ(store->Seriz.Poze.back().Culoare, 3);
-    EXPECT_EQ(skins_in_file(), std::vector<int>{3});
+    EXPECT_EQ(numbers_in_file(), std::vector<int>{3});
 }
 
 TEST_F(AlbumFile, TheTwelfthDollDropsTheOldest) {
-    for (int k = 1; k <= 12; ++k) file(doll_with_skin(k));
-    EXPECT_EQ(skins_in_file(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    file(doll_with_skin(13));
-    EXPECT_EQ(skins_in_file().size(), 11u);
-    EXPECT_EQ(skins_in_file().front(), 3);
-    EXPECT_EQ(skins_in_file().back(), 13);
+    for (int k = 1; k <= 12; ++k) file(numbered_doll(k));
+    EXPECT_EQ(numbers_in_file(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    file(numbered_doll(13));
+    EXPECT_EQ(numbers_in_file().size(), 11u);
+    EXPECT_EQ(numbers_in_file().front(), 3);
+    EXPECT_EQ(numbers_in_file().back(), 13);
 }
 
 TEST_F(AlbumFile, KeysAreMatchedByNameAndAMissingMemberReadsAsZero) {
     plant_album(
         "{\"Poze\":[{\"Rama\":4,\"Culoare\":2,\"Extra\":\"ignored\"},"
-        "{\"MakeupBlush\":-2147483648,\"Jacheta\":2147483647,\"Nas\":7.0}]}");
+        "{\"MakeupBlush\":5,\"Jacheta\":20,\"Nas\":4.0}]}");
     auto album = SerilizeElements::LoadData();
     ASSERT_EQ(album.Poze.size(), 2u);
     Character first;
     first.Rama = 4;
     first.Culoare = 2;
     Character second;
-    second.MakeupBlush = -2147483648;
-    second.Jacheta = 2147483647;
-    second.Nas = 7;
+    second.MakeupBlush = 5;
+    second.Jacheta = 20;
+    second.Nas = 4;
     EXPECT_EQ(album.Poze[0], first);
     EXPECT_EQ(album.Poze[1], second);
 }
@@ -126,7 +132,7 @@ TEST_F(AlbumFile, DeletingRemovesOnePositionOrNothing) {
     EXPECT_TRUE(rt::log_contains("no doll at position"));
     EXPECT_EQ(album_text(), album_of_skins({1, 2, 3})) << "a bad position leaves the file as it was";
     ASSERT_TRUE(SerilizeElements::DeleteElement(0));
-    EXPECT_EQ(skins_in_file(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(numbers_in_file(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(AlbumFile, DeletingWithNoAlbumWritesNothing) {
@@ -160,10 +166,10 @@ TEST_P(DamagedAlbum, DeletingWritesNothing) {
 
 TEST_P(DamagedAlbum, FilingKeepsTheDamagedFileBesideTheNewAlbum) {
     plant_album(GetParam().text);
-    file(doll_with_skin(4));
+    file(numbered_doll(4));
     EXPECT_TRUE(rt::log_contains("is damaged"));
     EXPECT_EQ(damaged_kept(), std::vector<std::string>{GetParam().text});
-    EXPECT_EQ(skins_in_file(), std::vector<int>{4});
+    EXPECT_EQ(numbers_in_file(), std::vector<int>{4});
     EXPECT_EQ(*CharacterInit::Personaj, Character{});
 }
 
@@ -179,21 +185,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"MemberIsFraction", "{\"Poze\":[{\"Culoare\":1.5}]}"},
                       DamagedCase{"MemberBeyond32Bits", "{\"Poze\":[{\"Culoare\":2147483648}]}"},
                       DamagedCase{"MemberBelow32Bits", "{\"Poze\":[{\"Rama\":-2147483649}]}"},
-                      DamagedCase{"MemberHuge", "{\"Poze\":[{\"Rama\":1e300}]}"}),
+                      DamagedCase{"MemberHuge", "{\"Poze\":[{\"Rama\":1e300}]}"},
+                      // Whole numbers, but no doll the game makes: kept aside like any damage.
+                      DamagedCase{"SkinBeyondItsCatalogue", "{\"Poze\":[{\"Culoare\":1},{\"Culoare\":99}]}"},
+                      DamagedCase{"HairBeyondItsCatalogue", "{\"Poze\":[{\"Coafura\":21}]}"},
+                      DamagedCase{"DressOverTrousers", "{\"Poze\":[{\"Rochii\":2,\"Pantaloni\":3}]}"},
+                      DamagedCase{"SkirtWithTrousers", "{\"Poze\":[{\"Fusta\":2,\"Pantaloni\":3}]}"},
+                      DamagedCase{"NegativeItem", "{\"Poze\":[{\"Rama\":-1}]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlbumFile, FilingOverADamagedFileKeepsWhatTheStoreAlreadyHeld) {
-    file(doll_with_skin(1));
-    file(doll_with_skin(2));
+    file(numbered_doll(1));
+    file(numbered_doll(2));
     plant_album("{\"Poze\":[{\"Culoare\":1},{\"Culoare\":2},{\"Cul");
-    file(doll_with_skin(3));
-    EXPECT_EQ(skins_in_file(), (std::vector<int>{1, 2, 3}));
+    file(numbered_doll(3));
+    EXPECT_EQ(numbers_in_file(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(damaged_kept().size(), 1u);
 }
 
 TEST_F(AlbumFile, AnInterruptedWriteLeavesTheAlbumAndTheCurrentDollAsTheyWere) {
-    file(doll_with_skin(1));
-    file(doll_with_skin(2));
+    file(numbered_doll(1));
+    file(numbered_doll(2));
     const auto old_text = album_text();
     auto current = CharacterInit::Personaj;
     *current = numbered_doll(40);
@@ -254,20 +266,20 @@ TEST_P(SpecialAlbum, IsLoggedAndNothingIsLost) {
     const auto status_before = fs::symlink_status(album_file()).type();
 
     std::vector<int> loaded;
-    for (auto& doll : SerilizeElements::LoadData().Poze) loaded.push_back(doll.Culoare);
+    for (auto& doll : SerilizeElements::LoadData().Poze) loaded.push_back(static_cast<int>(number_of(doll)));
     EXPECT_EQ(loaded, c.loaded);
     if (*c.logged) {
         EXPECT_TRUE(rt::log_contains(c.logged)) << c.logged;
     }
 
-    file(doll_with_skin(9));
+    file(numbered_doll(9));
     rt::files::testing::clear();
     const bool filed = !c.after.empty();
     EXPECT_EQ(*CharacterInit::Personaj == Character{}, filed) << "a doll not filed stays the current doll";
     switch (c.original) {
         case SpecialCase::Original::KeptAside:
             EXPECT_EQ(fs::symlink_status(kept_aside()).type(), status_before);
-            EXPECT_EQ(skins_in_file(), c.after);
+            EXPECT_EQ(numbers_in_file(), c.after);
             break;
         case SpecialCase::Original::LeftAlone:
             EXPECT_EQ(fs::symlink_status(album_file()).type(), status_before);
@@ -276,7 +288,7 @@ TEST_P(SpecialAlbum, IsLoggedAndNothingIsLost) {
         case SpecialCase::Original::OutsideUntouched:
             EXPECT_EQ(rt::files::read_text(outside), album_of_skins({1, 2}));
             EXPECT_EQ(fs::symlink_status(album_file()).type(), fs::file_type::regular);
-            EXPECT_EQ(skins_in_file(), c.after);
+            EXPECT_EQ(numbers_in_file(), c.after);
             break;
     }
 }

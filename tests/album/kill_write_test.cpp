@@ -20,6 +20,7 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
 #include "platform/store/Prefs.h"
+#include "support/NumberedDoll.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,12 +34,7 @@ int rounds() {
     return v && std::atoi(v) > 0 ? std::atoi(v) : kDefaultRounds;
 }
 
-// Doll number n has every member n, so a torn record shows.
-Character doll_number(int n) {
-    Character c;
-    for (const auto& f : kCharacterFields) c.*f.member = n;
-    return c;
-}
+using testing_support::numbered_doll;
 
 // The child: starts as the game does, then files doll after doll, each followed by the progress in
 // the preferences, until it is killed.
@@ -52,9 +48,9 @@ Character doll_number(int n) {
     rt::Prefs prefs(data / "prefs.json");
     SerilizeElements store;
     auto album = SerilizeElements::LoadData();
-    int next = album.Poze.empty() ? 1 : album.Poze.back().Culoare + 1;
+    int next = album.Poze.empty() ? 1 : static_cast<int>(testing_support::number_of(album.Poze.back())) + 1;
     for (;; ++next) {
-        CharacterInit::Personaj = std::make_shared<Character>(doll_number(next));
+        CharacterInit::Personaj = std::make_shared<Character>(numbered_doll(next));
         store.SaveDataAddElement();
         prefs.set_int("Filed", next);
         prefs.set_string("Note", "doll " + std::to_string(next));
@@ -78,13 +74,17 @@ int newest_doll(const fs::path& file) {
         ADD_FAILURE() << "an album of " << dolls.size() << " dolls";
         return -1;
     }
-    const int newest = dolls.back()["Culoare"].get<int>();
-    bool whole = static_cast<int>(dolls.size()) == std::min<int>(newest, SerilizeElements::kMaxDolls);
-    for (std::size_t i = 0; i < dolls.size(); ++i) {
-        const int number = newest - static_cast<int>(dolls.size() - 1 - i);
-        whole = whole && dolls[i].size() == kCharacterFields.size();
-        for (const auto& f : kCharacterFields) whole = whole && dolls[i].value(std::string(f.name), -1) == number;
-    }
+    // Each doll whole, with every member its numbered doll holds.
+    auto number = [](const nlohmann::json& doll) -> long long {
+        if (!doll.is_object() || doll.size() != kCharacterFields.size()) return -1;
+        Character c;
+        for (const auto& f : kCharacterFields) c.*f.member = doll.value(std::string(f.name), -1);
+        return testing_support::number_of(c);
+    };
+    const int newest = static_cast<int>(number(dolls.back()));
+    bool whole = newest > 0 && static_cast<int>(dolls.size()) == std::min<int>(newest, SerilizeElements::kMaxDolls);
+    for (std::size_t i = 0; i < dolls.size(); ++i)
+        whole = whole && number(dolls[i]) == newest - static_cast<long long>(dolls.size() - 1 - i);
     EXPECT_TRUE(whole) << "not the album of dolls " << newest - static_cast<int>(dolls.size()) + 1 << " to " << newest
                        << ": " << read.text;
     return newest;

@@ -18,9 +18,9 @@ protected:
     Viewer() { album_test::write_portrait_sprites(tmp / "res"); }
 
     // Loads the scene with the album panel open (the viewer's creation step runs at once).
-    void open(bool panel_open = true) {
-        engine.set_build_list({{"LS", [this, panel_open](rt::Scene& s) {
-                                    scene.build(s, panel_open);
+    void open(bool panel_open = true, bool with_undo = false) {
+        engine.set_build_list({{"LS", [this, panel_open, with_undo](rt::Scene& s) {
+                                    scene.build(s, panel_open, with_undo);
                                     store = &s.add_root("Album").add<SerilizeElements>();
                                 }}});
         engine.load_scene_now(0);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Viewer, DeletingTheLastDollEmptiesTheAlbumAndClosesThePanel) {
     prefs->set_int("LevelMax", 4);
-    plant_album(album_of_skins({7}));
+    plant_album(album_of_skins({4}));
     open();
     scene.del->click();
     EXPECT_EQ(album_text(), "{\"Poze\":[]}");
@@ -138,6 +138,103 @@ TEST_F(Viewer, DeletingTheLastDollEmptiesTheAlbumAndClosesThePanel) {
     EXPECT_FALSE(scene.panel->shown());
     EXPECT_EQ(LoadBox::S.Poze.size(), 1u) << "the viewer's copy is left as it was";
     EXPECT_EQ(LoadBox::NrCurent, 0);
+}
+
+// Undo, for five seconds of frame time after a deletion: the doll goes back where it was and the
+// album is written whole again.
+struct UndoCase {
+    const char* name;
+    std::vector<int> album;
+    const char* browse;  // presses before Delete
+    int position;        // of the doll deleted
+    friend void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
+};
+class ViewerUndo : public Viewer, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(ViewerUndo, PutsTheDollBackWhereItWas) {
+    const auto& c = GetParam();
+    plant_album(album_of_skins(c.album));
+    open(true, /*with_undo=*/true);
+    EXPECT_FALSE(scene.undo->object().shown()) << "nothing to undo yet";
+    press(c.browse);
+    scene.del->click();
+    ASSERT_TRUE(scene.undo->object().shown());
+    ASSERT_EQ(skins_in_file().size(), c.album.size() - 1) << "deleted and written at once";
+    engine.step();
+    scene.undo->click();
+    EXPECT_EQ(skins_in_file(), c.album);
+    // Written whole: every doll with all 26 members, as the album store writes them.
+    const auto text = album_text().value_or("");
+    std::size_t whole = 0;
+    for (auto at = text.find("\"Rama\":"); at != std::string::npos; at = text.find("\"Rama\":", at + 1)) ++whole;
+    EXPECT_EQ(whole, c.album.size()) << text;
+    EXPECT_EQ(shown_skin(), c.album[c.position]);
+    EXPECT_EQ(LoadBox::NrCurent, c.position);
+    EXPECT_EQ(arrows_usable(), c.album.size() != 1);
+    EXPECT_FALSE(scene.undo->object().shown());
+    scene.undo->click();  // a second time: nothing more comes back
+    EXPECT_EQ(skins_in_file(), c.album);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Album, ViewerUndo,
+    ::testing::Values(UndoCase{"NewestOfThree", {1, 2, 3}, "", 2}, UndoCase{"MiddleOfThree", {1, 2, 3}, "Next", 1},
+                      UndoCase{"OldestOfThree", {1, 2, 3}, "Next,Next", 0}, UndoCase{"OldestOfTwo", {1, 2}, "Next", 0},
+                      UndoCase{"TheOnlyDoll", {4}, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The last doll: the panel shows no doll while the deletion can be undone, then closes; undone, the
+// progress and the album card are as they were.
+TEST_F(Viewer, TheLastDollCanComeBackUntilThePanelCloses) {
+    prefs->set_int("LevelMax", 4);
+    plant_album(album_of_skins({4}));
+    open(true, true);
+    scene.del->click();
+    EXPECT_EQ(album_text(), "{\"Poze\":[]}");
+    EXPECT_EQ(prefs->get_int("LevelMax"), 3);
+    EXPECT_FALSE(scene.my_dolls->interactable());
+    EXPECT_TRUE(scene.panel->shown()) << "waits for the undo";
+    EXPECT_FALSE(scene.layer_shown("Culoare"));
+    EXPECT_FALSE(scene.del->interactable());
+    scene.undo->click();
+    EXPECT_EQ(skins_in_file(), std::vector<int>{4});
+    EXPECT_EQ(prefs->get_int("LevelMax"), 4);
+    EXPECT_TRUE(scene.my_dolls->interactable());
+    EXPECT_TRUE(scene.del->interactable());
+    EXPECT_EQ(shown_skin(), 4);
+    EXPECT_TRUE(scene.panel->shown());
+}
+
+TEST_F(Viewer, TheUndoLastsFiveSecondsOfFrameTimeAndThenTheDeletionStays) {
+    engine.set_target_fps(24);
+    prefs->remove("LevelMax");
+    for (bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last doll" : "one of two");
+        plant_album(album_of_skins(last ? std::vector<int>{4} : std::vector<int>{1, 2}));
+        open(true, true);
+        scene.del->click();
+        for (int f = 0; f < 5 * 24 - 1; ++f) engine.step();
+        EXPECT_TRUE(scene.undo->object().shown());
+        EXPECT_TRUE(scene.panel->shown());
+        engine.step();
+        engine.step();
+        EXPECT_FALSE(scene.undo->object().shown());
+        EXPECT_EQ(scene.panel->shown(), !last) << "after the last doll the panel closes now";
+        scene.undo->click();
+        EXPECT_EQ(skins_in_file(), last ? std::vector<int>{} : std::vector<int>{1});
+    }
+    EXPECT_FALSE(prefs->has_key("LevelMax") && prefs->get_int("LevelMax") != 3);
+}
+
+TEST_F(Viewer, ClosingThePanelKeepsTheDeletion) {
+    plant_album(album_of_skins({1, 2}));
+    open(true, true);
+    scene.del->click();
+    scene.panel->hide();
+    scene.undo->click();
+    EXPECT_EQ(skins_in_file(), std::vector<int>{1});
+    scene.panel->show();
+    EXPECT_FALSE(scene.undo->object().shown()) << "opened again: nothing to undo";
 }
 
 TEST_F(Viewer, AFailedDeletionKeepsTheFileAndTheDollShown) {
@@ -168,12 +265,12 @@ TEST_F(Viewer, AnEmptyAlbumShowsNoDollAndKeepsItsButtonsOff) {
 
 TEST_F(Viewer, ReadsTheAlbumWhenThePanelFirstOpens) {
     open(/*panel_open=*/false);
-    *CharacterInit::Personaj = album_test::doll_with_skin(4);
+    *CharacterInit::Personaj = album_test::numbered_doll(4);
     store->SaveDataAddElement();
-    *CharacterInit::Personaj = album_test::doll_with_skin(6);
+    *CharacterInit::Personaj = album_test::numbered_doll(5);
     store->SaveDataAddElement();
     scene.panel->show();
-    EXPECT_EQ(shown_skin(), 6);
+    EXPECT_EQ(shown_skin(), 5);
     EXPECT_EQ(LoadBox::NrCurent, 1);
     EXPECT_TRUE(arrows_usable());
 }
@@ -223,6 +320,7 @@ const std::vector<LayerLook> kBlankLook = {
     {"Sticker", false, ""},
 };
 
+// A dressed doll but for her clothes: every item chosen that goes with any of them.
 const std::vector<LayerLook> kDressedLook = {
     {"Culoare", true, "Sprites/ElementeDressup/L3_pers_nuanta2"},
     {"Mana", true, "Sprites/ElementeDressup/mana_Nuanta2"},
@@ -234,36 +332,62 @@ const std::vector<LayerLook> kDressedLook = {
     {"Nas", true, "Sprites/ElementeDressup/Makeup/L3_nuanta2_nas1"},
     {"Fard", true, "Sprites/ElementeDressup/Makeup/L3_formaOchi3_fard4"},
     {"Blush", true, "Sprites/ElementeDressup/Makeup/L3_blush5"},
-    {"Bluza", true, "Sprites/ElementeDressup/E_bluza6"},
     {"Coliere", true, "Sprites/ElementeDressup/E_colier7"},
-    {"Fusta", true, "Sprites/ElementeDressup/E_fusta8"},
     {"Coafura", true, "Sprites/ElementeDressup/E_L3_coafura9"},
-    {"Pantaloni", true, "Sprites/ElementeDressup/E_pantaloni10"},
     {"Pantofi", true, "Sprites/ElementeDressup/E_pantofi11"},
     {"Poseta", true, "Sprites/ElementeDressup/E_poseta12"},
-    {"Rochii", true, "Sprites/ElementeDressup/E_rochita3"},
     {"Jachete", true, "Sprites/ElementeDressup/E_jacheta12"},
     {"Colanti", true, "Sprites/ElementeDressup/E_colanti4"},
     {"Coronite", true, "Sprites/ElementeDressup/E_coronita5"},
     {"Cutie", true, "Sprites/ElementeL4/E_fundal6"},
     {"Rama", true, "Sprites/ElementeL4/E_rama7"},
     {"Elemente", true, "Sprites/ElementeL4/E_elemente8"},
-    {"Sticker", true, "Sprites/ElementeL4/E_sticker9"},
+    {"Sticker", true, "Sprites/ElementeL4/E_sticker5"},
+};
+const std::string kDressedDoll =
+    "\"Culoare\":2,\"FormaGura\":2,\"Nas\":1,\"FormaOchi\":3,\"Sprancene\":1,\"Pantofi\":11,\"Coliere\":7,"
+    "\"Coafura\":9,\"Poseta\":12,\"Coronita\":5,\"Colanti\":4,\"Jacheta\":12,\"MakeupRuj\":4,\"MakeupLentile\":4,"
+    "\"MakeupFard\":4,\"MakeupSprancene\":2,\"MakeupBlush\":5,\"Cutie\":6,\"Sticker\":5,\"Elemente\":8,\"Rama\":7";
+
+// The three ways a doll wears her clothes: a blouse and a skirt, a blouse and trousers, a dress.
+struct Clothes {
+    const char* members;  // the album's members for them
+    const char* bluza;    // the sprites shown, or nullptr for a hidden layer
+    const char* fusta;
+    const char* pantaloni;
+    const char* rochii;
+};
+const Clothes kClothes[] = {
+    {"\"Bluza\":6,\"Fusta\":8", "Sprites/ElementeDressup/E_bluza6", "Sprites/ElementeDressup/E_fusta8", nullptr, nullptr},
+    {"\"Bluza\":6,\"Pantaloni\":10", "Sprites/ElementeDressup/E_bluza6", nullptr, "Sprites/ElementeDressup/E_pantaloni10",
+     nullptr},
+    {"\"Rochii\":3", nullptr, nullptr, nullptr, "Sprites/ElementeDressup/E_rochita3"},
 };
 
+std::vector<LayerLook> dressed_look(const Clothes& c) {
+    std::vector<LayerLook> look = kDressedLook;
+    for (auto [layer, sprite] : {std::pair{"Bluza", c.bluza}, {"Fusta", c.fusta}, {"Pantaloni", c.pantaloni}, {"Rochii", c.rochii}})
+        look.push_back({layer, sprite != nullptr, sprite ? sprite : ""});
+    return look;
+}
+
 TEST_F(Viewer, EachDollLooksTheSameWhateverWasShownBefore) {
-    plant_album(
-        "{\"Poze\":[{},{\"Culoare\":2,\"FormaGura\":2,\"Nas\":1,\"FormaOchi\":3,\"Sprancene\":1,\"Pantofi\":11,"
-        "\"Fusta\":8,\"Pantaloni\":10,\"Bluza\":6,\"Rochii\":3,\"Coliere\":7,\"Coafura\":9,\"Poseta\":12,"
-        "\"Coronita\":5,\"Colanti\":4,\"Jacheta\":12,\"MakeupRuj\":4,\"MakeupLentile\":4,\"MakeupGene\":3,"
-        "\"MakeupFard\":4,\"MakeupSprancene\":2,\"MakeupBlush\":5,\"Cutie\":6,\"Sticker\":9,\"Elemente\":8,"
-        "\"Rama\":7}]}");
+    // Oldest first: the blank doll, then the three dressed ones; the viewer opens on the dress.
+    std::string album = "{\"Poze\":[{}";
+    for (const Clothes& c : kClothes) album += ",{" + kDressedDoll + "," + c.members + "}";
+    plant_album(album + "]}");
     open();
-    expect_portrait(scene, kDressedLook, "dressed");
-    scene.next->click();
-    expect_portrait(scene, kBlankLook, "blank after dressed");
-    scene.next->click();
-    expect_portrait(scene, kDressedLook, "dressed after blank");
+    const std::vector<std::pair<std::vector<LayerLook>, const char*>> seen = {
+        {dressed_look(kClothes[2]), "in a dress"},
+        {dressed_look(kClothes[1]), "in trousers after the dress"},
+        {dressed_look(kClothes[0]), "in a skirt after the trousers"},
+        {kBlankLook, "blank after the skirt"},
+        {dressed_look(kClothes[2]), "in a dress after blank"},
+    };
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (i) scene.next->click();
+        expect_portrait(scene, seen[i].first, seen[i].second);
+    }
 }
 
 TEST_F(Viewer, TheNoseComesBackForADollWithASkinTone) {
@@ -276,13 +400,24 @@ TEST_F(Viewer, TheNoseComesBackForADollWithASkinTone) {
 }
 
 TEST_F(Viewer, AnItemWithNoSpriteLeavesItsLayerEmptyWithoutAnError) {
-    plant_album("{\"Poze\":[{\"Culoare\":99,\"Rochii\":99}]}");
+    plant_album("{\"Poze\":[{\"Rochii\":20,\"Coronita\":20}]}");  // the stand-in art stops at item 12
     open();
     EXPECT_TRUE(scene.layer_shown("Rochii"));
     EXPECT_EQ(scene.layer_sprite("Rochii"), "<none>");
-    EXPECT_EQ(scene.layer_sprite("Culoare"), "<none>");
+    EXPECT_EQ(scene.layer_sprite("Coronite"), "<none>");
     EXPECT_EQ(scene.layer_sprite("Coafura"), "Sprites/ElementeDressup/L3_coafura0") << "painting goes on";
     EXPECT_FALSE(rt::log_contains("error in"));
+}
+
+// A doll the game cannot make (a hairstyle beyond its catalogue: a bald doll) is never shown: the
+// album counts as damaged, and its file is left as it is until the next filing keeps it aside.
+TEST_F(Viewer, AnAlbumWithADollTheGameCannotMakeShowsNoDoll) {
+    const std::string text = "{\"Poze\":[{\"Culoare\":2},{\"Coafura\":21}]}";
+    plant_album(text);
+    open();
+    for (auto& [name, member] : kLoadBoxLayers) EXPECT_FALSE(scene.layer_shown(std::string(name))) << name;
+    EXPECT_TRUE(rt::log_contains("Coafura is 21"));
+    EXPECT_EQ(album_text(), text);
 }
 
 TEST_F(Viewer, AnUnsetLayerIsReportedAndTheRestIsPainted) {

@@ -73,7 +73,11 @@ TEST_F(Keeper, NoFileIsABlankDollAndWritesNothing) {
 // makes a new file.
 TEST_F(Keeper, DamagedCopyIsKeptAsideAndTheDollStartsBlank) {
     const std::string cases[] = {"", "{\"Culoare\":", "[1,2,3]", "{\"Culoare\":\"red\"}", "{\"Rochii\":4294967296}",
-                                 "{\"Nas\":1.5}"};
+                                 "{\"Nas\":1.5}",
+                                 // Readable, but no doll of the game: a skin, a hairstyle beyond their catalogues,
+                                 // a dress over trousers, a skirt with trousers, a negative item.
+                                 "{\"Culoare\":99}", "{\"Coafura\":21}", "{\"Rochii\":1,\"Pantaloni\":2}",
+                                 "{\"Fusta\":1,\"Pantaloni\":2}", "{\"Rama\":-1}"};
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         for (auto& p : kept_aside()) fs::remove(p);
@@ -113,7 +117,7 @@ TEST_F(Keeper, StoresChangesAtMostOnceASecondAndBlankOnceFiled) {
     int writes = 0;
     std::string last = stored();
     for (int frame = 0; frame < 40; ++frame) {  // a change every frame for 1.7 seconds
-        doll().Rochii = frame + 1;
+        doll().Rochii = frame % 20 + 1;
         engine.step();
         if (stored() != last) ++writes, last = stored();
     }
@@ -126,7 +130,7 @@ TEST_F(Keeper, StoresChangesAtMostOnceASecondAndBlankOnceFiled) {
     engine.load_scene_now(0);
     album->SaveDataAddElement();
     EXPECT_EQ(stored(), doll_json::write(Character{})) << "filed: blank again";
-    EXPECT_EQ(SerilizeElements::LoadData().Poze.back().Rochii, 40);
+    EXPECT_EQ(SerilizeElements::LoadData().Poze.back().Rochii, 20);
 }
 
 // A damaged copy that cannot be moved aside is never written over: the run keeps the doll in memory.

@@ -37,7 +37,7 @@ Original describe(const fs::path& p) {
 
 struct StartCase {
     const char* name;
-    const char* file;  // "prefs.json", "Saves.json" or "Doll.json"
+    const char* file;  // "prefs.json", "Saves.json", "Doll.json", or the files it writes: "log.txt", "ads.jsonl"
     std::function<void(const fs::path& file, const fs::path& outside)> plant;
     const char* logged;
     bool progress_saved;  // false where nothing may be written over
@@ -71,9 +71,10 @@ TEST_P(GameStarts, PlaysLosesNothingAndKeepsTheOriginal) {
         << "tap AgeCancel\ntap BtnStart\nwait 2\ntap AdClose\nwait 2\ntap Level1\nwait 2\ntap BtnNext\nwait 2\nquit\n";
     rt::capture_log(true);
 
-    int code = app::run({"--headless", "--data-dir", data.string(), "--pictures-dir", (dir / "pictures").string(),
-                         "--resources", DM_TEST_RESOURCES, "--script", (dir / "script.txt").string()},
-                        scenes::game());
+    std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--pictures-dir", (dir / "pictures").string(),
+                                  "--resources", DM_TEST_RESOURCES, "--script", (dir / "script.txt").string()};
+    if (std::string(c.file) == "ads.jsonl") args.insert(args.end(), {"--ad-log", (data / c.file).string()});
+    int code = app::run(args, scenes::game());
     rt::files::testing::clear();
     EXPECT_EQ(code, 0) << "the game played from the title into the second station";
     EXPECT_TRUE(rt::log_contains(c.logged)) << c.logged;
@@ -121,7 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"DollFolder", "Doll.json", folder, "is a folder, not a file; it is left alone", true},
         StartCase{"DollFifo", "Doll.json", fifo, "is a FIFO, not a file", true},
         StartCase{"DollLinkToDevZero", "Doll.json", dev_zero, "is a character device, not a file", true},
-        StartCase{"DollUnreadable", "Doll.json", unreadable, "cannot be read: Permission denied", true}),
+        StartCase{"DollUnreadable", "Doll.json", unreadable, "cannot be read: Permission denied", true},
+        // The files the game writes: only a regular file is written, never through a link, and a FIFO
+        // is never waited on; the lines go to standard error instead.
+        StartCase{"LogFifo", "log.txt", fifo, "is a FIFO, not a regular file", true},
+        StartCase{"LogLinkOutOfTheFolder", "log.txt", linked_out, "is a link", true},
+        StartCase{"LogFolder", "log.txt", folder, "is a folder", true},
+        StartCase{"AdLogFifo", "ads.jsonl", fifo, "is a FIFO, not a regular file", true},
+        StartCase{"AdLogLinkOutOfTheFolder", "ads.jsonl", linked_out, "is a link", true},
+        StartCase{"AdLogLinkToDevZero", "ads.jsonl", dev_zero, "is a link", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

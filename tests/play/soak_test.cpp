@@ -1,17 +1,22 @@
-// The soak: random play over the real game, headless, from a fixed seed. Taps on whatever is shown
-// (and anywhere), drags, back presses, photos, pauses, and now and then the game closed and started
-// again on the same data. After every action the doll and the album keep their rules, no step fails,
-// no half-written or moved-aside file appears, every photo is a whole picture and the player always
-// has something to tap.
+// The soak: random play over the real game, headless, from a fixed seed, with the simulated
+// advertising network answering every load (one run with adverts, one where none fills, one
+// offline). Taps on whatever is shown (and anywhere), drags, back presses, photos, pauses, and now and
+// then the game closed and started again on the same data. After every action the doll and the album
+// keep their rules, no step fails, no half-written or moved-aside file appears, every photo is a
+// whole picture, the player always has something to tap, no address leaves the game and the banner
+// is hidden only under the exit dialog; after every frame one transition at a time: no scene loads
+// but at the end of a transition, and none opens a dialog while it runs.
 //
 //   DM_SOAK_SEED=N       the seed (default 1); a failure names it with the actions that led there
-//   DM_SOAK_SECONDS=S    how long to play (default 25 s on the sanitizer build, 8 s otherwise)
+//   DM_SOAK_SECONDS=S    how long to play, shared by the three networks (default 25 s on the
+//                        sanitizer build, 8 s otherwise)
 //   DM_SOAK_TRACE=1      print every action with the scene it left the game in
 //
 // A long run: DM_SOAK_SECONDS=1800 DM_SOAK_SEED=7 build/asan/soak_tests (see the README).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +28,16 @@
 #include <random>
 #include <set>
 
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
+#include "ads/AgeData.h"
 #include "album/LoadBox.h"
 #include "doll/CharacterInit.h"
 #include "doll/DollJson.h"
 #include "doll/DollKeeper.h"
+#include "doll/DollRules.h"
 #include "doll/ResourcePaths.h"
+#include "platform/adsdk/SimulatedNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -39,10 +49,14 @@
 #include "platform/store/Files.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputFeed.h"
 #include "platform/ui/PointerTarget.h"
 #include "app/Launch.h"
 #include "scenes/Scenes.h"
+#include "shell/GeneralManager.h"
+#include "shell/ParentGate.h"
+#include "shell/Tranzition.h"
 #include "support/TempDir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,10 +79,11 @@ long env_number(const char* name, long fallback) {
     return v && *v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
-// One run of the game on a data folder that outlives it, as a player closing and opening the game.
+// One run of the game on a data folder that outlives it, as a player closing and opening the game,
+// over the simulated advertising network.
 class Session {
 public:
-    Session(const fs::path& data, const fs::path& pictures) {
+    Session(const fs::path& data, const fs::path& pictures, adsdk::Fill fill) {
         rt::set_data_dir(data);
         rt::set_pictures_dir(pictures);
         rt::files::ensure_folder(data);
@@ -80,12 +95,14 @@ public:
         def.height = kHeight;
         def.title = "soak";
         def.fps = kFps;
+        def.ads = adsdk::NetworkOptions{.fill = fill};
         // A new process: a blank doll, and the doll in progress read again.
         launch_ = std::make_unique<app::Launch>(scenes::game(), def);
         launch_->engine().load_scene_now(0);
     }
     rt::Engine& engine() { return launch_->engine(); }
     ui::InputFeed& feed() { return launch_->backend().feed(); }
+    adsdk::SimulatedNetwork& network() { return *launch_->network(); }
 
 private:
     std::unique_ptr<app::Launch> launch_;
@@ -93,15 +110,16 @@ private:
 
 // What a run did, for the closing line.
 struct Figures {
-    long actions = 0, taps = 0, drags = 0, backs = 0, photos = 0, waits = 0, restarts = 0;
+    long actions = 0, taps = 0, drags = 0, backs = 0, photos = 0, waits = 0, restarts = 0, transitions = 0;
     std::uint64_t frames = 0;
     std::size_t pictures = 0, most_dolls = 0;
     std::map<std::string, long> scenes;  // frames spent in each scene
 };
 
-class Soak {
+// The random player and the rules it checks.
+class Player {
 public:
-    explicit Soak(std::uint64_t seed) : seed_(seed), rng_(seed) {
+    Player(std::uint64_t seed, adsdk::Fill fill) : seed_(seed), fill_(fill), rng_(seed) {
         rt::seed_random(seed);  // the game's own chances (sparkles, the parent gate) replay too
         start_session();
     }
@@ -174,6 +192,10 @@ public:
         if (!scenes.count(e.active_scene_name())) return "no scene of the game is shown: '" + e.active_scene_name() + "'";
 
         if (!lost_.empty()) return lost_;
+        if (!between_scenes_.empty()) return between_scenes_;
+        if (AdBanner* banner = AdMob::Instance ? AdMob::Banner() : nullptr;
+            banner && AdMob::AdsOn && banner->HasAd() && banner->Hidden() && !e.find("ExitDialog"))
+            return "the banner stays hidden with no exit dialog over the game";
         if (!CharacterInit::Personaj) return "there is no current doll";
         if (auto why = doll_rules(*CharacterInit::Personaj); !why.empty()) return "the current doll: " + why;
         if (auto why = album_rules(); !why.empty()) return "the album: " + why;
@@ -235,7 +257,9 @@ private:
     void start_session() {
         doll_file_at_start_ = rt::files::read_text(data() / "Doll.json");
         station_seen_ = false;
-        session_ = std::make_unique<Session>(data(), pictures());
+        session_ = std::make_unique<Session>(data(), pictures(), fill_);
+        shown_scene_ = scene_life();
+        was_moving_ = false;
     }
     void step() {
         rt::Engine& e = session_->engine();
@@ -244,6 +268,50 @@ private:
         ++figures_.scenes[e.active_scene_name()];
         static const std::set<std::string> stations{"Makeup", "Makeup2", "Dressup", "Cutie"};
         station_seen_ = station_seen_ || stations.count(e.active_scene_name());
+        watch_transitions();
+    }
+
+    // One transition at a time, frame by frame: a scene loads only at the end of a transition (so
+    // never twice for one), and while one runs no dialog opens and it always comes to its end.
+    std::weak_ptr<const void> scene_life() {
+        rt::Scene* scene = session_->engine().active_scene();
+        return scene && !scene->roots().empty() ? scene->roots().front()->life() : std::weak_ptr<const void>();
+    }
+    std::set<std::string> dialogs_shown() {
+        std::set<std::string> out;
+        for (const char* d : {"ExitDialog", "Settings", "Rate", "ParentGate", "ConsentPanel", "PolicyPanel",
+                              "WithdrawPanel", "AlbumPanel", "AgePanel"})
+            if (session_->engine().find(d)) out.insert(d);
+        return out;
+    }
+    // A transition shows its curtain from its start until the next scene replaces the old one.
+    bool curtain_down() {
+        bool down = false;
+        session_->engine().each_object([&](rt::Object& o) {
+            if (o.get<Tranzition>() && o.active() && o.get<ui::Image>() && o.get<ui::Image>()->enabled()) down = true;
+        });
+        return down;
+    }
+    void watch_transitions() {
+        if (!between_scenes_.empty()) return;
+        rt::Engine& e = session_->engine();
+        if (shown_scene_.expired()) {
+            if (!was_moving_) between_scenes_ = "the scene " + e.active_scene_name() + " loaded without a transition";
+            shown_scene_ = scene_life();
+            ++figures_.transitions;
+        }
+        const bool moving = curtain_down();
+        if (moving && !was_moving_) {
+            dialogs_at_start_ = dialogs_shown();
+            moving_frames_ = 0;
+        }
+        if (moving) {
+            for (const auto& d : dialogs_shown())
+                if (!dialogs_at_start_.count(d)) between_scenes_ = "the dialog " + d + " opened during a transition";
+            if (!session_->network().interstitial_on_screen() && ++moving_frames_ > kStrandedFrames)
+                between_scenes_ = "a transition from " + e.active_scene_name() + " never ended";
+        }
+        was_moving_ = moving;
     }
 
     // Shown objects a finger can hit, buttons or not (locked ones are tapped by children too).
@@ -284,11 +352,7 @@ private:
     }
 
     std::string doll_rules(const Character& d) {
-        for (const auto& f : kCharacterFields)
-            if (d.*f.member < 0 || d.*f.member > 99) return std::string(f.name) + " = " + std::to_string(d.*f.member);
-        if (d.MakeupGene != 0) return "lashes are never chosen";
-        if (d.Rochii && (d.Bluza || d.Fusta || d.Pantaloni)) return "a dress worn with separates";
-        if (d.Fusta && d.Pantaloni) return "a skirt worn with trousers";
+        if (auto rule = broken_doll_rule(d); !rule.empty()) return rule;
         // Every garment chosen has its picture.
         rt::Resources& res = session_->engine().resources();
         const std::pair<int, std::string> worn[] = {
@@ -357,6 +421,7 @@ private:
 
     testing_support::TempDir dir_;
     std::uint64_t seed_;
+    adsdk::Fill fill_;
     std::mt19937_64 rng_;
     std::unique_ptr<Session> session_;
     Figures figures_;
@@ -364,18 +429,31 @@ private:
     long stranded_for_ = 0, frames_of_last_action_ = 0;
     std::set<std::string> seen_pictures_;
     std::string lost_;  // what a restart lost, if anything
+    std::string between_scenes_;  // how a transition went wrong, if one did
+    std::weak_ptr<const void> shown_scene_;  // the scene shown, to tell a load
+    bool was_moving_ = false;  // a transition was under way after the last frame
+    std::set<std::string> dialogs_at_start_;
+    long moving_frames_ = 0;  // of the transition under way, without an advert on screen
     std::optional<std::string> doll_file_at_start_;
     bool station_seen_ = false;
 };
 
 }  // namespace
 
-TEST(Soak, RandomPlayKeepsTheDollTheAlbumAndThePlayerWhole) {
+struct Network {
+    const char* name;
+    adsdk::Fill fill;
+};
+class Soak : public ::testing::TestWithParam<Network> {};
+
+// The soak's time is shared by the three networks: each plays a third of it.
+TEST_P(Soak, RandomPlayKeepsTheDollTheAlbumAndThePlayerWhole) {
 #ifdef DM_SOAK_SANITIZED
-    const long seconds = env_number("DM_SOAK_SECONDS", 25);
+    const long total = env_number("DM_SOAK_SECONDS", 25);
 #else
-    const long seconds = env_number("DM_SOAK_SECONDS", 8);
+    const long total = env_number("DM_SOAK_SECONDS", 8);
 #endif
+    const double seconds = std::max(1.0, total / 3.0);
     const auto seed = static_cast<std::uint64_t>(env_number("DM_SOAK_SEED", 1));
     const bool trace = env_number("DM_SOAK_TRACE", 0) != 0;  // every action on standard output
     rt::log_to_stderr(false);
@@ -387,15 +465,16 @@ TEST(Soak, RandomPlayKeepsTheDollTheAlbumAndThePlayerWhole) {
     });
     device::set_gallery_permission_mode("granted");
 
-    Soak soak(seed);
+    Player soak(seed, GetParam().fill);
     std::deque<std::string> recent;  // the last actions, to replay a failure by hand
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::string failure;
     while (failure.empty() && std::chrono::steady_clock::now() < end) {
         recent.push_back(soak.act());
         if (trace) std::printf("%s  [%s]\n", recent.back().c_str(), soak.scene().c_str());
         if (recent.size() > 25) recent.pop_front();
         failure = soak.broken();
+        if (failure.empty() && !opened.empty()) failure = "an address left the game: " + opened.front();
     }
     device::testing::set_url_opener(nullptr);
     rt::log_to_stderr(true);
@@ -403,14 +482,21 @@ TEST(Soak, RandomPlayKeepsTheDollTheAlbumAndThePlayerWhole) {
     const Figures& f = soak.figures();
     std::string scenes;
     for (const auto& [name, frames] : f.scenes) scenes += " " + name + ":" + std::to_string(frames);
-    std::printf("soak: seed %llu, %ld s: %ld actions (%ld taps, %ld drags, %ld backs, %ld photos, %ld waits, %ld restarts), "
-                "%llu frames, %zu photos saved, up to %zu dolls filed, %zu addresses opened; frames by scene:%s\n",
-                static_cast<unsigned long long>(seed), seconds, f.actions, f.taps, f.drags, f.backs, f.photos, f.waits,
-                f.restarts, static_cast<unsigned long long>(f.frames), f.pictures, f.most_dolls, opened.size(),
-                scenes.c_str());
+    std::printf("soak: seed %llu, network %s, %.1f s: %ld actions (%ld taps, %ld drags, %ld backs, %ld photos, %ld waits, "
+                "%ld restarts), %llu frames, %ld transitions, %zu photos saved, up to %zu dolls filed, %zu addresses "
+                "opened; frames by scene:%s\n",
+                static_cast<unsigned long long>(seed), GetParam().name, seconds, f.actions, f.taps, f.drags, f.backs,
+                f.photos, f.waits, f.restarts, static_cast<unsigned long long>(f.frames), f.transitions, f.pictures,
+                f.most_dolls, opened.size(), scenes.c_str());
     if (!failure.empty()) {
         std::string trail;
         for (const auto& a : recent) trail += "\n  " + a;
-        FAIL() << "seed " << seed << ", after action " << f.actions << ": " << failure << "\nthe last actions:" << trail;
+        FAIL() << "seed " << seed << ", network " << GetParam().name << ", after action " << f.actions << ": " << failure
+               << "\nthe last actions:" << trail;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Networks, Soak,
+                         ::testing::Values(Network{"fill", adsdk::Fill::Fill}, Network{"nofill", adsdk::Fill::NoFill},
+                                           Network{"offline", adsdk::Fill::Offline}),
+                         [](const auto& info) { return std::string(info.param.name); });

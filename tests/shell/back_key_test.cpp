@@ -1,10 +1,12 @@
-// The back key, row by row: an open settings panel closes, then an open rate dialog, then the scene's
+// The back key, row by row: what is on top closes first (the parent gate, the album, an open exit
+// dialog as its No does), then an open settings panel, then an open rate dialog, then the scene's
 // back button is pressed, then (unless the age question is up) the exit dialog opens.
 #include <gtest/gtest.h>
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
 #include "platform/media/AudioSource.h"
+#include "shell/CloseApp.h"
 #include "shell/SoundButton.h"
 #include "ShellWorld.h"
 
@@ -14,6 +16,7 @@ using shell_testing::recording_button;
 
 struct Layout {
     const char* scene;
+    bool gate = false, album = false, exit_open = false;  // open over the scene
     bool settings = false, rate = false;
     const char* back_button = nullptr;  // "BtnReturn" or "BtnPlay"
     bool exit_first = false, exit_second = false;
@@ -31,7 +34,15 @@ struct BackKeyTest : ::testing::TestWithParam<Layout> {
         if (l.back_button) recording_button(canvas, l.back_button, pressed);
         if (l.settings) recording_button(canvas.add_child("Settings").add_child("Settings Panel"), "Close", pressed);
         if (l.rate) recording_button(canvas.add_child("Rate").add_child("Panel"), "ButtonClose", pressed);
-        if (l.exit_first) canvas.add_child("Background").add_child("MenuClose").add_child("ExitFirst").hide();
+        if (l.exit_first || l.exit_open) {
+            rt::Object& dialog = canvas.add_child("Background").add_child("MenuClose").add_child("ExitFirst");
+            auto& close = dialog.add<CloseApp>();
+            close.No = &recording_button(dialog.add_child("ExitPanel"), "No", pressed).object();
+            close.Yes = &dialog.child("ExitPanel")->add_child("Yes").add<ui::Button>().object();
+            dialog.set_shown(l.exit_open);
+        }
+        if (l.album) recording_button(canvas.add_child("AlbumPanel"), "AlbumClose", pressed);
+        if (l.gate) recording_button(canvas.add_child("ParentGate").add_child("GatePanel"), "GateCancel", pressed);
         if (l.exit_second) canvas.add_child("BackgroundLS").add_child("MenuClose").add_child("ExitSecond").hide();
     }
     std::string outcome() {
@@ -68,7 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{.scene = "LS", .exit_second = true, .expected = "ExitSecond"},
         Layout{.scene = "Cover", .exit_first = true, .age_gate_up = true, .expected = "nothing"},
         Layout{.scene = "LS", .back_button = "BtnPlay", .age_gate_up = true, .expected = "BtnPlay"},
-        Layout{.scene = "Cover", .expected = "nothing"}),
+        Layout{.scene = "Cover", .expected = "nothing"},
+        // What is on top closes before anything else: the gate as its Cancel does, the album, an
+        // open exit dialog as its No does (and never a second one opens under it).
+        Layout{.scene = "Cover", .gate = true, .settings = true, .rate = true, .exit_first = true, .expected = "GateCancel"},
+        Layout{.scene = "LS", .gate = true, .album = true, .back_button = "BtnPlay", .expected = "GateCancel"},
+        Layout{.scene = "LS", .album = true, .settings = true, .back_button = "BtnPlay", .exit_second = true,
+               .expected = "AlbumClose"},
+        Layout{.scene = "Cover", .exit_open = true, .settings = true, .back_button = "BtnReturn", .expected = "No"},
+        Layout{.scene = "Cover", .exit_open = true, .age_gate_up = true, .expected = "No"}),
     [](const auto& info) { return std::to_string(info.index) + "_" + info.param.scene; });
 
 TEST(BackKey, AMissingChildOrButtonMakesThatPressDoNothingAndLogsOneLine) {

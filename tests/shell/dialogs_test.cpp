@@ -27,7 +27,9 @@ struct DialogTest : ::testing::Test {
     std::vector<std::string> order;
     std::function<void(rt::Scene&)> extra;
 
-    void SetUp() override { device::testing::set_url_opener([this](const auto& argv) { opened.push_back(argv.back()); return true; }); }
+    void SetUp() override {
+        device::testing::set_url_opener([this](const auto& argv) { opened.push_back(argv.back()); return true; });
+    }
     void TearDown() override { device::testing::set_url_opener(nullptr); }
 
     Dialog dialog(rt::Object& parent, const std::string& name, bool close_app, bool rate) {
@@ -48,6 +50,7 @@ struct DialogTest : ::testing::Test {
         auto& g = o.add<ParentGate>();
         g.Question = &o.add_child("Question").add<ui::Label>();
         g.Answer = &o.add_child("Answer").add<ui::Label>();
+        for (const char* key : {"Key1", "KeyOk"}) g.Keys.emplace_back("Keys").set(&o.add_child(key).add<ui::Button>());
         o.hide();
         return g;
     }
@@ -59,6 +62,14 @@ struct DialogTest : ::testing::Test {
     static void answer(ParentGate& g, int value) {
         for (char c : std::to_string(value)) g.Press(c - '0');
         g.Submit();
+    }
+    // Answers every question right.
+    static void pass(ParentGate& g) {
+        for (int i = 0; i < ParentGate::kQuestions; ++i) answer(g, g.First() * g.Second());
+    }
+    bool keys_usable(ParentGate& g) {
+        for (auto& k : g.Keys) EXPECT_EQ(k->interactable(), g.Keys.front()->interactable());
+        return g.Keys.front()->interactable();
     }
 };
 
@@ -176,34 +187,99 @@ TEST_F(DialogTest, EachLinkOpensItsOwnAddressOnlyPastTheGate) {
         button->click();
         EXPECT_TRUE(g->object().shown()) << c.expected;
         EXPECT_TRUE(opened.empty()) << "nothing opens before the answer";
-        answer(*g, g->First() * g->Second());
+        pass(*g);
         EXPECT_EQ(opened, std::vector<std::string>{c.expected});
     }
 }
 
-TEST_F(DialogTest, TheGateOpensNothingOnAWrongAnswerOrCancel) {
+TEST_F(DialogTest, TwoRightAnswersInARowOpenTheAddressAndCancelOpensNothing) {
     ParentGate* g = nullptr;
     extra = [&](rt::Scene& s) { g = &gate(s.add_root("Canvas")); };
     load();
     g->Ask("https://cozystudio.example/privacy");
     EXPECT_EQ(g->Question->text(),
               "What is " + ParentGate::Words(g->First()) + " times " + ParentGate::Words(g->Second()) + "?");
-    answer(*g, g->First() * g->Second() + 1);
+    answer(*g, g->First() * g->Second());
+    EXPECT_TRUE(g->object().shown()) << "one right answer is not enough";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(g->Question->text(),
+              "And what is " + ParentGate::Words(g->First()) + " times " + ParentGate::Words(g->Second()) + "?");
+    answer(*g, g->First() * g->Second());
     EXPECT_FALSE(g->object().shown());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://cozystudio.example/privacy"});
+
+    opened.clear();
     g->Ask("https://cozystudio.example/privacy");
+    answer(*g, g->First() * g->Second());
     g->Press(4);
     g->Cancel();
     EXPECT_FALSE(g->object().shown());
     g->Ask("https://cozystudio.example/privacy");
-    g->Submit();  // nothing typed
+    EXPECT_EQ(g->Question->text().rfind("What is ", 0), 0u) << "asked again from the first question";
+    EXPECT_EQ(g->Answer->text(), "?");
     EXPECT_TRUE(opened.empty());
 
-    // Typing stops at two digits, and the last one can be taken back.
-    g->Ask("https://cozystudio.example/privacy");
-    for (int d : {1, 2, 3}) g->Press(d);
-    EXPECT_EQ(g->Answer->text(), "12");
+    // Typing stops at three digits, and the last one can be taken back.
+    for (int d : {1, 2, 3, 4}) g->Press(d);
+    EXPECT_EQ(g->Answer->text(), "123");
     g->Erase();
-    EXPECT_EQ(g->Answer->text(), "1");
+    EXPECT_EQ(g->Answer->text(), "12");
+}
+
+// No question has a one-digit answer, which a random tap and OK would too often hit.
+TEST_F(DialogTest, EveryAnswerHasTwoDigits) {
+    ParentGate* g = nullptr;
+    extra = [&](rt::Scene& s) { g = &gate(s.add_root("Canvas")); };
+    load();
+    rt::seed_random(7);
+    for (int i = 0; i < 500; ++i) {
+        g->Ask("https://cozystudio.example/privacy");
+        const int answer = g->First() * g->Second();
+        ASSERT_TRUE(answer >= 10 && answer <= 99) << g->First() << " times " << g->Second();
+    }
+}
+
+// A wrong answer keeps the gate up with a fresh question; the third makes it wait a minute of frame
+// time, with the keys out of use and the wait on it, also when it is closed and opened again.
+TEST_F(DialogTest, AWrongAnswerAsksAgainAndTheThirdMakesTheGateWaitAMinute) {
+    ParentGate* g = nullptr;
+    extra = [&](rt::Scene& s) { g = &gate(s.add_root("Canvas")); };
+    load();
+    world.engine.set_target_fps(24);
+    rt::seed_random(3);
+    g->Ask("https://cozystudio.example/privacy");
+    for (int wrong = 1; wrong <= 2; ++wrong) {
+        answer(*g, g->First() * g->Second() + 1);
+        EXPECT_TRUE(g->object().shown()) << "the gate stays up after wrong answer " << wrong;
+        EXPECT_EQ(g->Question->text().rfind("Not quite. What is ", 0), 0u) << g->Question->text();
+        EXPECT_EQ(g->Answer->text(), "?");
+        EXPECT_TRUE(keys_usable(*g));
+    }
+    answer(*g, g->First() * g->Second() + 1);
+    EXPECT_TRUE(g->object().shown());
+    EXPECT_FALSE(keys_usable(*g));
+    EXPECT_EQ(g->Question->text(), "Too many wrong answers. Please wait 60 seconds.");
+    EXPECT_TRUE(rt::log_contains("3 wrong answers; the gate waits 60 s"));
+
+    world.frames(24 * 30);
+    EXPECT_EQ(g->Question->text(), "Too many wrong answers. Please wait 30 seconds.");
+    g->Press(5);
+    g->Submit();  // the keys are out of use, and so is what they call
+    EXPECT_EQ(g->Answer->text(), "...");
+    g->Cancel();
+    world.frames(24 * 60);  // closed: the wait waits with it
+    g->Ask("https://cozystudio.example/privacy");
+    EXPECT_FALSE(keys_usable(*g)) << "opening it again does not end the wait";
+    world.frames(24 * 30 - 1);
+    EXPECT_GT(ParentGate::WaitLeft(), 0);
+    world.frames(2);
+    EXPECT_EQ(ParentGate::WaitLeft(), 0);
+    EXPECT_TRUE(keys_usable(*g));
+    EXPECT_EQ(g->Question->text().rfind("What is ", 0), 0u) << "a fresh question after the wait";
+
+    pass(*g);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://cozystudio.example/privacy"});
+    EXPECT_TRUE(opened.size() == 1);
 }
 
 TEST_F(DialogTest, WithoutAGateNoAddressOpens) {

@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/ParticleEffect.h"
+#include "platform/store/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/RichText.h"
@@ -37,10 +38,12 @@ struct Panels : ::testing::Test {
         rt::capture_log(true);
     }
     void TearDown() override { device::testing::set_url_opener(nullptr); }
-    void start(int scene = 0) {
+    // `stored` plants the data of earlier runs before the scene loads.
+    void start(int scene = 0, const std::function<void(HeadlessGame&)>& stored = {}) {
         game.reset();  // one game at a time: the old one's end must not follow the new one's start
         game = std::make_unique<HeadlessGame>(scenes::game(), testing_support::HeadlessOptions{.width = 540, .height = 960, .load_first_scene = false});
         game->prefs().set_int("Age", 30);  // the age question was answered on an earlier run
+        if (stored) stored(*game);
         game->engine().load_scene_now(scene);
         game->frames(2);
     }
@@ -62,10 +65,13 @@ struct Panels : ::testing::Test {
         if (!o || !o->get<T>()) throw std::runtime_error("nothing at " + path);
         return *o->get<T>();
     }
+    // A grown-up answers every question of the gate.
     void answer_gate() {
         auto& gate = *find("ParentGate")->get<ParentGate>();
-        for (char c : std::to_string(gate.First() * gate.Second())) tap("Key" + std::string(1, c));
-        tap("KeyOk");
+        for (int i = 0; i < ParentGate::kQuestions; ++i) {
+            for (char c : std::to_string(gate.First() * gate.Second())) tap("Key" + std::string(1, c));
+            tap("KeyOk");
+        }
     }
 };
 
@@ -202,6 +208,53 @@ TEST_F(Panels, TheExitDialogOpensOnTheBackKeyAndNoClosesIt) {
     tap("ExitPanel/Yes");
     EXPECT_TRUE(game->engine().quitting());
 }
+
+// The back key closes what lies on top, in the real scenes: never a dialog under it, never a scene
+// change behind it.
+struct OnTop {
+    const char* name;
+    int scene;
+    std::function<void(Panels&)> open;
+    const char* closed;  // what the back key closes
+};
+struct BackOnTop : Panels, ::testing::WithParamInterface<OnTop> {};
+
+TEST_P(BackOnTop, ClosesItAndNothingElse) {
+    const OnTop& c = GetParam();
+    start(c.scene, [](HeadlessGame& g) {
+        g.prefs().set_int("LevelMax", 4);
+        ASSERT_TRUE(rt::files::replace_whole(g.dir() / "data" / "Saves.json", "{\"Poze\":[{\"Culoare\":2}]}"));
+    });
+    const std::string scene = game->engine().active_scene_name();
+    c.open(*this);
+    ASSERT_TRUE(shown(c.closed)) << c.closed;
+    game->back();
+    game->frames(24);  // long enough for a transition the key might have started
+    EXPECT_FALSE(shown(c.closed));
+    for (const char* other : {"ExitDialog", "ParentGate", "AlbumPanel", "Settings", "Rate"}) EXPECT_FALSE(shown(other)) << other;
+    EXPECT_EQ(game->engine().active_scene_name(), scene);
+    EXPECT_TRUE(rt::log_contains("~~~ BACK IN SCENE " + scene + " ~~~"));
+    EXPECT_TRUE(opened.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BackOnTop,
+    ::testing::Values(OnTop{"TheParentGateOverTheTitle", 0,
+                            [](Panels& p) {
+                                p.tap("BtnSettings");
+                                p.tap("BtnRate");
+                                p.tap("Rate/RatePanel/Yes");
+                            },
+                            "ParentGate"},
+                      OnTop{"TheAlbumOverTheLevelSelect", 1, [](Panels& p) { p.tap("Level5"); }, "AlbumPanel"},
+                      OnTop{"AnOpenExitDialog", 0, [](Panels& p) { p.game->back(); }, "ExitDialog"},
+                      OnTop{"AnOpenExitDialogOverTheLevelSelect", 1,
+                            [](Panels& p) {
+                                p.find("BtnPlay")->hide();  // no back button: the back key opens the dialog
+                                p.game->back();
+                            },
+                            "ExitDialog"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Panels, TheLevelSelectsExitDialogIsTheSecondPath) {
     start(1);

@@ -13,6 +13,7 @@
 
 #include "ads/AdBanner.h"
 #include "doll/CharacterInit.h"
+#include "doll/DollRules.h"
 #include "doll/ResourcePaths.h"
 #include "platform/core/Random.h"
 #include "platform/media/AudioSource.h"
@@ -72,10 +73,10 @@ std::vector<StationCase> stations() {
     };
 }
 
-// What breaks the rules of a doll at this station, or "" when nothing does. Kept small until the doll
-// has its own check: every item within its category's range, nothing only where a category allows
-// it, and the dress rules (a dress alone, never a skirt and trousers together, an outfit always on).
+// What breaks the rules of a doll at this station, or "" when nothing does: the rules of every doll
+// (DollRules.h), nothing only where a category allows it, the station's table, and an outfit always on.
 std::string broken_rule(const Character& d, const StationCase& s) {
+    if (std::string rule = broken_doll_rule(d); !rule.empty()) return rule;
     for (std::size_t k = 0; k < s.kinds.size(); ++k) {
         const Kind& kind = s.kinds[k];
         const int v = d.*kind.field;
@@ -84,8 +85,6 @@ std::string broken_rule(const Character& d, const StationCase& s) {
         if (s.table[k] != v) return "the table's entry " + std::to_string(k) + " is not the doll's " + std::to_string(v);
     }
     if (std::string(s.name) == "Dressup") {
-        if (d.Rochii && (d.Bluza || d.Fusta || d.Pantaloni)) return "a dress with separates";
-        if (d.Fusta && d.Pantaloni) return "a skirt with trousers";
         if (!d.Rochii && !d.Fusta && !d.Pantaloni) return "neither a dress nor a skirt or trousers";
     }
     return "";

@@ -1,7 +1,7 @@
 #include "platform/adsdk/SimulatedNetwork.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/Ref.h"
 #include "platform/media/Visual.h"
 #include "platform/ui/Button.h"
@@ -28,7 +29,10 @@ std::optional<Fill> parse_fill(std::string_view text) {
 struct SimulatedNetwork::State {
     rt::Engine* engine = nullptr;
     NetworkOptions options;
-    std::ofstream log;
+    std::FILE* log = nullptr;  // the request log, or stderr when its file could not be written
+    ~State() {
+        if (log && log != stderr) std::fclose(log);
+    }
     struct Answer {
         double due;                  // engine time
         std::function<void()> give;  // holds its advert weakly
@@ -38,12 +42,12 @@ struct SimulatedNetwork::State {
     std::function<void()> close_on_screen;  // closes the interstitial on screen; empty when none
 
     void write(Json line) {
-        if (!log.is_open()) return;
+        if (!log) return;
         Json out;
         out["t"] = std::round(engine->time() * 1000) / 1000;
         for (auto& [k, v] : line.items()) out[k] = v;
-        log << out.dump() << '\n';
-        log.flush();
+        std::fprintf(log, "%s\n", out.dump().c_str());
+        std::fflush(log);
     }
 
     void answer_later(std::function<void()> give) { answers.push_back({engine->time() + options.load_seconds, std::move(give)}); }
@@ -273,8 +277,13 @@ SimulatedNetwork::SimulatedNetwork(rt::Engine& engine, NetworkOptions options) :
     state_->engine = &engine;
     state_->options = std::move(options);
     if (!state_->options.request_log.empty()) {
-        state_->log.open(state_->options.request_log, std::ios::binary | std::ios::trunc);
-        if (!state_->log) rt::log("adsdk: cannot write the request log " + state_->options.request_log.string());
+        std::string why;
+        const std::string path = state_->options.request_log.string();
+        state_->log = rt::open_output_file(path, /*empty_first=*/true, &why);
+        if (!state_->log) {
+            rt::log("adsdk: the request log " + path + " " + why + "; the requests are written to standard error");
+            state_->log = stderr;
+        }
     }
     // The hooks hold the network weakly: they outlive it in the engine and then do nothing.
     std::weak_ptr<State> weak = state_;

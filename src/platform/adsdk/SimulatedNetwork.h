@@ -35,7 +35,9 @@ inline constexpr const char* kOfflineMessage = "Network error: the device is off
 struct NetworkOptions {
     Fill fill = Fill::Fill;
     double load_seconds = 0.5;           // frame time a load takes before it answers; default 0.5
-    std::filesystem::path request_log;   // replaced at start; empty for none
+    // Replaced at start; empty for none. Only a regular file is written (never through a link, never
+    // a FIFO); otherwise the lines go to standard error.
+    std::filesystem::path request_log;
     std::string banner_sprite = "Sprites/Ads/TestBanner";              // the resources' test banner
     std::string interstitial_sprite = "Sprites/Ads/TestInterstitial";  // and full-screen test advert
     // Where the advert's picture shows its close button: canvas units from the top-left, y down.

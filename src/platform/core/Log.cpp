@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/core/OutputFile.h"
+
 namespace rt {
 namespace {
 std::mutex g_mutex;
@@ -23,10 +25,13 @@ void log(std::string_view line) {
 }
 
 void open_log_file(const std::string& path) {
-    std::lock_guard lock(g_mutex);
-    if (g_file) std::fclose(g_file);
-    g_file = std::fopen(path.c_str(), "a");
-    if (!g_file) std::fprintf(stderr, "log: cannot open %s\n", path.c_str());
+    std::string why;
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_file) std::fclose(g_file);
+        g_file = open_output_file(path, /*empty_first=*/false, &why);
+    }
+    if (!g_file) log("log: " + path + " " + why + "; the log goes to standard error only");
 }
 
 void close_log_file() {

@@ -10,7 +10,9 @@ namespace rt {
 // Writes one line (a trailing newline is added) to stderr and, once opened, to the log file.
 void log(std::string_view line);
 
-// Opens (appends to) the log file; lines written before this go to stderr only.
+// Opens (appends to) the log file; lines written before this go to stderr only. Only a regular file
+// is written, never through a link at the last step and never a FIFO; otherwise the log stays on
+// stderr, which one line says.
 void open_log_file(const std::string& path);
 void close_log_file();
 

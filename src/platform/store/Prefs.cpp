@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
@@ -36,6 +40,78 @@ bool utf8(const std::string& s) {
 }
 
 constexpr double kLongestPause = 60.0;  // seconds between tries while writes fail
+
+// The text of each member of a JSON object exactly as it stands, by its key's text (quotes and
+// escapes included). `text` must hold a valid JSON object.
+std::vector<std::pair<std::string, std::string>> member_texts(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // a byte-order mark before the object
+    auto blank = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    };
+    auto string_end = [&](std::size_t at) {  // just past the string starting at `at`
+        for (++at; at < text.size() && text[at] != '"'; ++at)
+            if (text[at] == '\\') ++at;
+        return at + 1;
+    };
+    auto value_end = [&](std::size_t at) {
+        if (text[at] == '"') return string_end(at);
+        if (text[at] == '{' || text[at] == '[') {
+            int depth = 0;
+            while (at < text.size()) {
+                char c = text[at];
+                if (c == '"') {
+                    at = string_end(at);
+                    continue;
+                }
+                if (c == '{' || c == '[') ++depth;
+                if ((c == '}' || c == ']') && --depth == 0) return at + 1;
+                ++at;
+            }
+            return at;
+        }
+        while (at < text.size() && std::string_view(",}] \t\r\n").find(text[at]) == std::string_view::npos) ++at;
+        return at;
+    };
+    blank();
+    ++i;  // {
+    for (;;) {
+        blank();
+        if (i >= text.size() || text[i] == '}') break;
+        std::size_t key_at = i;
+        i = string_end(i);
+        std::string key = text.substr(key_at, i - key_at);
+        blank();
+        ++i;  // :
+        blank();
+        std::size_t value_at = i;
+        i = value_end(i);
+        out.emplace_back(std::move(key), text.substr(value_at, i - value_at));
+        blank();
+        if (i < text.size() && text[i] == ',') ++i;
+    }
+    return out;
+}
+
+// Why the store cannot take a value, or nothing when it can. `text` is the value as the file writes it.
+std::optional<std::string> unreadable_because(const json& v, const std::string& text) {
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX) ? std::nullopt
+                                                                              : std::optional<std::string>("beyond 32 bits");
+    if (v.is_number_integer()) {
+        auto n = v.get<std::int64_t>();
+        return n >= INT32_MIN && n <= INT32_MAX ? std::nullopt : std::optional<std::string>("beyond 32 bits");
+    }
+    if (v.is_number_float()) {
+        // A whole number written without a fraction or exponent that still reads as a float is
+        // beyond 64 bits.
+        if (text.find_first_of(".eE") == std::string::npos) return "beyond 64 bits";
+        double d = v.get<double>();
+        return std::isfinite(d) && std::fabs(d) <= FLT_MAX ? std::nullopt : std::optional<std::string>("beyond a float");
+    }
+    if (v.is_string()) return std::nullopt;
+    return "of a kind the game does not store";
+}
 
 Prefs* g_current = nullptr;
 }  // namespace
@@ -74,20 +150,35 @@ void Prefs::load() {
         }
         return;
     }
+    // The value texts as the file holds them, to write back untouched what the store cannot read.
+    std::map<std::string, std::string> texts;
+    for (auto& [key_text, value_text] : member_texts(read.text)) {
+        json key = json::parse(key_text, nullptr, /*allow_exceptions=*/false);
+        if (key.is_string()) texts[key.get<std::string>()] = value_text;
+    }
     for (auto& [key, v] : doc.items()) {
-        if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX) {
-            values_[key] = static_cast<int>(v.get<long long>());
+        auto text = texts.find(key);
+        const std::string value_text = text != texts.end() ? text->second : v.dump();
+        if (auto why = unreadable_because(v, value_text)) {
+            log("prefs: ignoring key " + key + ": " + value_text.substr(0, 80) + " is " + *why +
+                "; it is kept in the file as it is");
+            unreadable_[key] = value_text;
+        } else if (v.is_number_integer()) {
+            values_[key] = static_cast<int>(v.get<std::int64_t>());
         } else if (v.is_number()) {
-            double d = v.get<double>();
-            if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) values_[key] = static_cast<float>(d);
-            else log("prefs: ignoring key " + key + ": " + v.dump() + " is beyond a float");
-        } else if (v.is_string()) {
-            values_[key] = v.get<std::string>();
+            values_[key] = static_cast<float>(v.get<double>());
         } else {
-            log("prefs: ignoring key " + key + " of an unknown kind");
+            values_[key] = v.get<std::string>();
         }
     }
 }
+
+void Prefs::wrong_kind(const std::string& key, const char* held, const char* asked) const {
+    if (!warned_.insert(key).second) return;
+    log("prefs: \"" + key + "\" holds " + held + ", not " + asked + "; read as absent");
+}
+
+bool Prefs::holds_unreadable(const std::string& key) const { return unreadable_.count(key) != 0; }
 
 bool Prefs::has_key(const std::string& key) const { return values_.count(key) != 0; }
 
@@ -100,6 +191,7 @@ int Prefs::get_int(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
+    wrong_kind(key, std::holds_alternative<float>(it->second) ? "a fraction" : "a text", "a whole number");
     return fallback;
 }
 
@@ -108,6 +200,7 @@ float Prefs::get_float(const std::string& key, float fallback) const {
     if (it == values_.end()) return fallback;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    wrong_kind(key, "a text", "a number");
     return fallback;
 }
 
@@ -115,6 +208,7 @@ std::string Prefs::get_string(const std::string& key, const std::string& fallbac
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    wrong_kind(key, "a number", "a text");
     return fallback;
 }
 
@@ -129,7 +223,7 @@ bool key_storable(const std::string& key) {
 void Prefs::set_int(const std::string& key, int value) {
     if (!key_storable(key)) return;
     values_[key] = value;
-    changed();
+    changed(key);
 }
 void Prefs::set_float(const std::string& key, float value) {
     if (!key_storable(key)) return;
@@ -138,7 +232,7 @@ void Prefs::set_float(const std::string& key, float value) {
         return;
     }
     values_[key] = value;
-    changed();
+    changed(key);
 }
 void Prefs::set_string(const std::string& key, const std::string& value) {
     if (!key_storable(key)) return;
@@ -147,13 +241,18 @@ void Prefs::set_string(const std::string& key, const std::string& value) {
         return;
     }
     values_[key] = value;
-    changed();
+    changed(key);
 }
 void Prefs::remove(const std::string& key) {
-    if (values_.erase(key)) changed();
+    bool had = values_.erase(key) + unreadable_.erase(key) != 0;
+    if (had) changed(key);
 }
 
-void Prefs::changed() { dirty_ = true; }
+void Prefs::changed(const std::string& key) {
+    unreadable_.erase(key);  // the game's own value takes the place of the one it could not read
+    warned_.erase(key);
+    dirty_ = true;
+}
 
 bool Prefs::save() {
     if (!dirty_) return true;
@@ -168,15 +267,20 @@ bool Prefs::save() {
 }
 
 bool Prefs::write() {
-    json doc = json::object();
+    // Laid out as nlohmann's dump(2) lays out an object of plain values, keys in order; a value the
+    // store could not read goes back as the text it was read from.
+    std::map<std::string, std::string> members = unreadable_;
     for (auto& [key, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) doc[key] = *i;
-        else if (auto* f = std::get_if<float>(&v)) doc[key] = tidy(*f);  // written with a fraction part
-        else doc[key] = std::get<std::string>(v);
+        if (auto* i = std::get_if<int>(&v)) members[key] = json(*i).dump();
+        else if (auto* f = std::get_if<float>(&v)) members[key] = json(tidy(*f)).dump();  // written with a fraction part
+        else members[key] = json(std::get<std::string>(v)).dump();
     }
+    std::string text = "{";
+    for (auto& [key, value] : members) text += (text.size() > 1 ? ",\n  " : "\n  ") + json(key).dump() + ": " + value;
+    text += members.empty() ? "}\n" : "\n}\n";
     std::string why;
     if (!files::ensure_folder(file_.parent_path(), &why) ||
-        !files::replace_whole(file_, doc.dump(2) + "\n", files::TemporaryName::Beside, &why)) {
+        !files::replace_whole(file_, text, files::TemporaryName::Beside, &why)) {
         if (!failing_) log("prefs: could not save " + file_.string() + ": " + why + "; trying again later");
         failing_ = true;
         return false;

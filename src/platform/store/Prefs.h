@@ -4,11 +4,14 @@
 // so a dragged slider does not write every frame and a crash loses at most the last second.
 // A file it cannot read or understand is never written over: it is kept aside, and where even that
 // is impossible (or a folder stands in its place) the store keeps its values for this game only.
+// A single value it cannot take (a number beyond 32 bits or beyond a float, a truth value, a list) is
+// logged, read as absent and written back exactly as it stood until the game sets that key itself.
 
 #include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -24,8 +27,12 @@ public:
     // Most bytes a preference file is read to; a larger one is damaged.
     static constexpr std::size_t kMaxFileBytes = 256 * 1024;
 
-    bool has_key(const std::string& key) const;
+    bool has_key(const std::string& key) const;  // the key holds a value the store reads
     bool has_int(const std::string& key) const;  // the key holds an integer (not a float or a text)
+    // The file holds a value under the key that the store cannot read (logged when it was read).
+    bool holds_unreadable(const std::string& key) const;
+    // A value of another kind than asked for (a text where a number is asked, a fraction where an
+    // integer is) is logged once and read as absent: the fallback.
     int get_int(const std::string& key, int fallback = 0) const;
     float get_float(const std::string& key, float fallback = 0) const;
     std::string get_string(const std::string& key, const std::string& fallback = "") const;
@@ -53,12 +60,15 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    void changed();
+    void changed(const std::string& key);
     void load();
     bool write();
+    void wrong_kind(const std::string& key, const char* held, const char* asked) const;
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    std::map<std::string, std::string> unreadable_;  // values the store cannot read, as their file text
+    mutable std::set<std::string> warned_;            // keys read as the wrong kind, logged once
     bool dirty_ = false;
     bool read_only_ = false;
     bool failing_ = false;      // the last write failed (and was logged)

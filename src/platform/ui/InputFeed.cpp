@@ -6,9 +6,9 @@ void InputFeed::press(rt::Vec2 p) { steps_.push_back({Kind::Press, p}); }
 void InputFeed::move(rt::Vec2 p) { steps_.push_back({Kind::Move, p}); }
 void InputFeed::release(rt::Vec2 p) { steps_.push_back({Kind::Release, p}); }
 void InputFeed::back() { steps_.push_back({Kind::Back, {}}); }
-void InputFeed::wheel(rt::Vec2 p, float steps) { steps_.push_back({Kind::Wheel, p, steps}); }
+void InputFeed::wheel(rt::Vec2 p, float steps) { steps_.push_back({Kind::Wheel, p, 1, steps}); }
 void InputFeed::idle(int frames) {
-    for (int i = 0; i < frames; ++i) steps_.push_back({Kind::Idle, {}});
+    if (frames > 0) steps_.push_back({Kind::Idle, {}, frames});
 }
 
 void InputFeed::drag(rt::Vec2 from, rt::Vec2 delta, int steps) {
@@ -20,6 +20,7 @@ void InputFeed::drag(rt::Vec2 from, rt::Vec2 delta, int steps) {
 
 void InputFeed::apply(rt::Input& in) {
     if (steps_.empty()) return;
+    if (steps_.front().kind == Kind::Idle && --steps_.front().frames > 0) return;  // waits on
     Step s = steps_.front();
     steps_.pop_front();
     switch (s.kind) {

@@ -25,6 +25,7 @@ public:
     void drag(rt::Vec2 from, rt::Vec2 delta, int steps = 8);
 
     bool empty() const { return steps_.empty(); }
+    // Steps still to play; a run of idle frames is one step, however long it waits.
     std::size_t pending() const { return steps_.size(); }
     void clear() { steps_.clear(); }
 
@@ -36,6 +37,7 @@ private:
     struct Step {
         Kind kind;
         rt::Vec2 pos;
+        long frames = 1;  // an idle step's frames still to wait
         float steps = 0;  // of the wheel
     };
     std::deque<Step> steps_;

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine,
                                            // Found by the run: a folder, a file whose read fails, no resources.
                                            std::vector<std::string>{"--script", "/"},
                                            std::vector<std::string>{"--script", "/proc/self/mem"},
+                                           std::vector<std::string>{"--script", "/dev/zero"},
                                            std::vector<std::string>{"--resources", "/no/such/folder"},
                                            std::vector<std::string>{"--ads", "maybe"}, std::vector<std::string>{"--ads"},
                                            std::vector<std::string>{"--ad-network", "slow"}, std::vector<std::string>{"--ad-log"}));

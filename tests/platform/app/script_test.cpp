@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputFeed.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "support/TempDir.h"
@@ -184,6 +185,39 @@ TEST_F(ScriptRun, ExpectChecksWhatIsOnScreen) {
         }
     }
     EXPECT_EQ(run("expect Go blinking\n"), 3) << "an unknown check is refused before the game starts";
+}
+
+// A script is read to at most 1 MiB: a longer file, or an endless one, stops the game before it
+// starts with code 2, as a script that cannot be read does.
+TEST_F(ScriptRun, AScriptBeyondOneMebibyteIsRefusedWithCode2) {
+    rt::capture_log(true);
+    std::string comments;
+    while (comments.size() <= 1024 * 1024) comments += "# a long, long script of nothing but words\n";
+    EXPECT_EQ(run(comments + "tap Go\n"), 2);
+    EXPECT_EQ(g_seen.go, 0);
+    std::string cut = comments.substr(0, 1024 * 1024 - 8);
+    cut = cut.substr(0, cut.rfind('\n') + 1);
+    EXPECT_EQ(run(cut + "tap Go\n"), 0) << "1 MiB is still read";
+    EXPECT_EQ(g_seen.go, 1);
+}
+
+// Waiting a number of frames holds one step of input, however many frames it waits.
+TEST(InputFeed, AnIdleRunOfFramesIsOneStep) {
+    ui::InputFeed feed;
+    feed.idle(50'000'000);
+    EXPECT_EQ(feed.pending(), 1u);
+    rt::Input in;
+    for (int i = 0; i < 3; ++i) feed.apply(in);
+    EXPECT_FALSE(feed.empty()) << "still waiting";
+    feed.tap({10, 10});
+    EXPECT_EQ(feed.pending(), 3u);
+    feed.clear();
+    feed.idle(3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(feed.empty());
+        feed.apply(in);
+    }
+    EXPECT_TRUE(feed.empty()) << "three frames, then done";
 }
 
 TEST_F(ScriptRun, AnUnknownCommandIsRefusedBeforeTheGameStarts) {

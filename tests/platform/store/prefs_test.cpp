@@ -219,6 +219,49 @@ TEST_F(PrefsFixture, NumbersBeyondAFloatAreNotRead) {
     EXPECT_TRUE(rt::log_contains("prefs: ignoring key MusicVolume"));
 }
 
+// A value the game cannot read as what it asks for (a number beyond 32 bits, beyond 64 bits, a
+// text, a truth value, a list, a fraction where a whole number is asked): logged, read as absent,
+// and written back exactly as it stood when the store writes its other keys.
+struct Unreadable {
+    const char* name;
+    const char* value;   // the value's text in the file
+    const char* logged;  // a piece of the log line
+    friend void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.name; }
+};
+struct PrefsUnreadable : PrefsFixture, ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(PrefsUnreadable, IsLoggedReadAsAbsentAndNeverWrittenBackChanged) {
+    const std::string entry = std::string("\"LevelMax\": ") + GetParam().value;
+    ASSERT_TRUE(rt::files::replace_whole(file, "{\n  " + entry + ",\n  \"SoundVolume\": 0.5\n}\n"));
+    {
+        rt::Prefs p(file);
+        EXPECT_EQ(p.get_int("LevelMax", -7), -7) << "read as absent";
+        EXPECT_FALSE(p.has_int("LevelMax"));
+        EXPECT_TRUE(rt::log_contains("LevelMax")) << "logged";
+        EXPECT_TRUE(rt::log_contains(GetParam().logged)) << GetParam().logged;
+        EXPECT_FLOAT_EQ(p.get_float("SoundVolume"), 0.5f) << "the other keys read as ever";
+        p.set_float("SoundVolume", 0.25f);
+        EXPECT_TRUE(p.save());
+    }
+    auto text = rt::files::read_text(file).value_or("");
+    EXPECT_NE(text.find(entry), std::string::npos) << text;
+    EXPECT_NE(text.find("\"SoundVolume\": 0.25"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, PrefsUnreadable,
+    ::testing::Values(Unreadable{"Beyond32Bits", "9223372036854775807", "beyond"},
+                      Unreadable{"BeyondSigned64Bits", "18446744073709551615", "beyond"},
+                      Unreadable{"Beyond64Bits", "123456789012345678901234567890", "beyond"},
+                      Unreadable{"BelowSigned64Bits", "-9223372036854775809", "beyond"},
+                      Unreadable{"Text", "\"4\"", "a text"},
+                      Unreadable{"Fraction", "4.0", "a fraction"},
+                      Unreadable{"TruthValue", "true", "kind"},
+                      Unreadable{"Nothing", "null", "kind"},
+                      Unreadable{"List", "[4]", "kind"},
+                      Unreadable{"BeyondAFloat", "1e39", "beyond"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrefsFixture, AFailingSaveIsLoggedOnceAndTriedAgainAfterAGrowingPause) {
     rt::Prefs p(file);
     std::vector<double> tries;
