@@ -53,7 +53,7 @@ export async function open(browser, url, { downloads } = {}) {
   const logs = [], errors = [];
   page.on('console', (m) => {
     logs.push(m.text());
-    if (m.type() === 'error') errors.push('console: ' + m.text());
+    if (m.type() === 'error') errors.push('console: ' + m.text() + (m.location()?.url ? ' (' + m.location().url + ')' : ''));
   });
   page.on('pageerror', (e) => errors.push('page: ' + e.message));
   if (downloads) {

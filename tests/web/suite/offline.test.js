@@ -37,7 +37,10 @@ test('the game plays offline after one visit online', async () => {
     await offline(chrome.browser, page, true);
     await page.goto(tour);
     assert.equal(await exitCode(page), 0, 'the tour plays without the network: ' + logs.filter((l) => /script:|web:/.test(l)).join('\n'));
-    assert.deepEqual(errors, [], errors.join('\n'));
+    // The service worker asks the network first for the page and the game, and Chrome reports each
+    // such try that fails offline before the kept copy answers; nothing else may be an error.
+    const others = errors.filter((e) => !e.includes('net::ERR_INTERNET_DISCONNECTED'));
+    assert.deepEqual(others, [], others.join('\n'));
     assert.ok(!(await page.evaluate(() => document.getElementById('status').textContent)).includes('No connection'));
   } finally {
     await chrome.close();
