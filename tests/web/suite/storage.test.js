@@ -1,5 +1,6 @@
-// A browser that keeps nothing (IndexedDB missing, as in some private windows): the game plays the
-// whole tour, says once that nothing is kept, and keeps nothing for the next visit.
+// A browser that keeps nothing (IndexedDB missing, as in some private windows): the game plays (the
+// age question answered, the preferences written), says once that nothing is kept, and keeps nothing
+// for the next visit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, open, exitCode, scriptUrl } from '../lib.js';
@@ -12,16 +13,16 @@ test('without IndexedDB the game plays and says once that nothing is kept', asyn
     await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
     const logs = [], errors = [];
     page.on('console', (m) => { logs.push(m.text()); if (m.type() === 'error') errors.push(m.text()); });
-    await page.goto(scriptUrl(server.url, 'tour.txt'));
-    assert.equal(await exitCode(page), 0);
+    await page.goto(scriptUrl(server.url, 'test-scripts/age.txt'));
+    assert.equal(await exitCode(page), 0, logs.filter((l) => l.startsWith('script: line')).join('\n'));
     const said = logs.filter((l) => l.includes('this browser keeps no files'));
     assert.equal(said.length, 1, 'said once: ' + said.join(' | '));
-    assert.ok(logs.some((l) => l.startsWith('files: cannot write') && l.includes('nothing is kept in this browser')),
-              'a write to the data folder failed as such');
+    assert.ok(logs.some((l) => l.startsWith('prefs: could not save') && l.includes('nothing is kept in this browser')),
+              'the preferences\' write failed as such');
     assert.deepEqual(errors, []);
     // Nothing was kept: the next visit asks the age again.
     await page.goto(scriptUrl(server.url, 'test-scripts/age.txt'));
-    assert.equal(await exitCode(page), 0, 'the age question is asked again');
+    assert.equal(await exitCode(page), 0, 'the age question is asked again: ' + logs.filter((l) => l.startsWith('script: line')).join('\n'));
   } finally {
     await chrome.close();
     server.close();

@@ -47,6 +47,8 @@ test('a first run played by touch reaches a station', async () => {
     await tap(270, 700);
     await tap(360, 659);  // OK
     await pause(1000);
+    await tap(127, 561);  // the consent question that follows: "No, the same for all"
+    await tap(454, 242);  // and its close button
     assert.equal(await page.evaluate(() => document.body.dataset.scene), 'Cover');
     await tap(270, 642);  // Play
     await pause(1500);
