@@ -12,6 +12,12 @@ packages=(
   fonts-sil-andika
 )
 
+# `scripts/deps.sh bench` adds what the benchmarks need beyond the tests: an X server of their own
+# for the figures taken in a real window.
+if [[ "${1:-}" == "bench" ]]; then
+  packages+=(xvfb)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

@@ -150,7 +150,7 @@ void run_idle(benchmark::State& state, bool redraw_every_frame) {
     for (auto _ : state) {
         double c0 = cpu_seconds(), w0 = wall_seconds();
         for (int i = 0; i < 48; ++i) {  // two seconds at 24 frames per second, sleeping between frames
-            if (redraw_every_frame) game.engine.mark_dirty();
+            if (redraw_every_frame) game.backend.force_redraw();
             game.engine.step();
             double next = w0 + (i + 1) / 24.0;
             std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, next - wall_seconds())));
@@ -180,7 +180,7 @@ BENCHMARK(BM_IdleRedrawingEveryFrame_24fps)->Iterations(1)->UseRealTime()->Unit(
 void BM_DrawStationFrame(benchmark::State& state) {
     Game game(true);
     for (auto _ : state) {
-        game.engine.mark_dirty();
+        game.backend.force_redraw();
         game.engine.step();
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
+bool AdMob::HasSdk() { return adsdk::current() != nullptr; }
+
 void AdMob::reset_run_state() {
     Instance = nullptr;
     IsInitialized = false;

@@ -9,14 +9,15 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "shared/PrefKeys.h"
 
 class AdBanner;
 class AdInterstitial;
 
 class AdMob : public rt::Behaviour {
 public:
-    static constexpr const char* adsOnKey = "AdsOn";
-    static constexpr const char* adConsentKey = "AdConsent";
+    static constexpr const char* adsOnKey = pref::kAdsOn;
+    static constexpr const char* adConsentKey = pref::kAdConsent;
 
     static inline AdMob* Instance = nullptr;  // the live service
     static inline bool IsInitialized = false;
@@ -41,6 +42,9 @@ public:
     static AdBanner* Banner();
     static AdInterstitial* Interstitial();
     static std::optional<bool> TestAds();
+
+    // The build has an advertising SDK: adverts can be served at all.
+    static bool HasSdk();
 
     // A new run in this process: no live service, not initialised, no adverts, no consent.
     static void reset_run_state();

@@ -10,6 +10,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "shared/PrefKeys.h"
 
 class AdMob;
 namespace ui {
@@ -19,7 +20,7 @@ class Label;
 
 class AgeData : public rt::Behaviour {
 public:
-    static constexpr const char* ageKey = "Age";  // preference key of the stored age, in whole years
+    static constexpr const char* ageKey = pref::kAge;  // preference key of the stored age, in whole years
 
     static inline bool IsActive = false;    // the age panel is up, waiting for an answer
     static inline int Age = 0;              // the player's age in whole years

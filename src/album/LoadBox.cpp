@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/store/Prefs.h"
+#include "shared/PrefKeys.h"
 
 Serilizer LoadBox::S;
 int LoadBox::NrCurent = 0;
@@ -125,8 +126,8 @@ void LoadBox::DeleteCharacter() {
         // With no doll left the box station has to be played again to file one.
         std::optional<int> level_before;
         if (auto* prefs = rt::Prefs::current()) {
-            if (prefs->has_int("LevelMax")) level_before = prefs->get_int("LevelMax");
-            prefs->set_int("LevelMax", 3);
+            if (prefs->has_int(pref::kLevelMax)) level_before = prefs->get_int(pref::kLevelMax);
+            prefs->set_int(pref::kLevelMax, 3);
         } else {
             rt::log("LoadBox: no preference store to lower \"LevelMax\" in");
         }
@@ -173,8 +174,8 @@ void LoadBox::UndoDelete() {
     }
     if (d.emptied) {
         if (auto* prefs = rt::Prefs::current()) {
-            if (d.level_before) prefs->set_int("LevelMax", *d.level_before);
-            else prefs->remove("LevelMax");
+            if (d.level_before) prefs->set_int(pref::kLevelMax, *d.level_before);
+            else prefs->remove(pref::kLevelMax);
         }
         usable(MyDools, true);
         usable(Delete, true);

@@ -14,12 +14,13 @@
 #include "platform/core/Log.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
+#include "shared/DataFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path album_path() { return rt::data_dir() / "Saves.json"; }
+fs::path album_path() { return rt::data_dir() / data_file::kAlbum; }
 
 // What reading the album file found.
 struct AlbumRead {

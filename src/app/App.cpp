@@ -20,6 +20,10 @@
 
 namespace app {
 namespace {
+// The program's own files in the data folder, beside the game's.
+constexpr std::string_view kPrefsFile = "prefs.json";
+constexpr std::string_view kLogFile = "log.txt";
+
 // A running game: the script it plays and the launch.
 struct Session {
     Script script;
@@ -85,9 +89,11 @@ int run(const std::vector<std::string>& args, rt::GameDef game) {
     if (!o.data_dir.empty()) rt::set_data_dir(std::filesystem::absolute(o.data_dir));
     if (!o.pictures_dir.empty()) rt::set_pictures_dir(std::filesystem::absolute(o.pictures_dir));
     rt::files::ensure_folder(rt::data_dir());
-    rt::open_log_file(o.log.empty() ? (rt::data_dir() / "log.txt").string() : o.log);
+    rt::open_log_file(o.log.empty() ? (rt::data_dir() / kLogFile).string() : o.log);
     rt::log("~~~ " + device::product_name() + " " + device::version() + " starts ~~~");
-    rt::tidy_data_folder();
+    std::vector<std::string_view> files = game.data_files;
+    files.push_back(kPrefsFile);
+    rt::tidy_data_folder(files);
     // Every setting of a run is set, so that a second run in the same process starts as the first did.
     if (!o.clock.empty()) device::set_clock_start(*device::parse_clock(o.clock));
     else device::use_system_clock();
@@ -96,11 +102,12 @@ int run(const std::vector<std::string>& args, rt::GameDef game) {
 
     LaunchDef def;
     def.resources = resources;
-    def.prefs_file = rt::data_dir() / "prefs.json";
+    def.prefs_file = rt::data_dir() / kPrefsFile;
     def.headless = o.headless;
     def.width = o.width;
     def.height = o.height;
     def.title = device::product_name();
+    def.hold_for_art = !o.headless;  // in a window the game keeps its pace while art decodes
     if (o.ads) {
         // The desktop's advertising SDK is the simulated network.
         def.ads.emplace();

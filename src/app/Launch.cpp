@@ -16,7 +16,9 @@ Launch::Launch(rt::GameDef game, const LaunchDef& def) {
     engine_->add_shutdown_hook([p = prefs_.get()] { p->save(); });
     engine_->set_target_fps(def.fps);
     try {
-        backend_ = std::make_unique<sdl::Backend>(*engine_, sdl::BackendOptions{def.headless, def.width, def.height, def.title});
+        backend_ = std::make_unique<sdl::Backend>(
+            *engine_, sdl::BackendOptions{.headless = def.headless, .width = def.width, .height = def.height, .title = def.title,
+                                          .hold_for_art = def.hold_for_art, .decode_threads = def.decode_threads});
     } catch (const std::exception& e) {
         error_ = e.what();
         return;

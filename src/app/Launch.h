@@ -28,6 +28,8 @@ struct LaunchDef {
     std::string title = "Doll Makeover";
     int fps = 24;                       // target frame rate; the game runs at 24
     std::optional<adsdk::NetworkOptions> ads;  // the simulated advertising network; none: no adverts
+    bool hold_for_art = false;          // frames wait for their art across steps (see sdl::BackendOptions)
+    int decode_threads = media::WorkQueue::kOnePerCore;  // 0: the frame loop decodes between frames
 };
 
 class Launch {

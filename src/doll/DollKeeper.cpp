@@ -12,11 +12,12 @@
 #include "platform/core/Log.h"
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
+#include "shared/DataFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path doll_path() { return rt::data_dir() / "Doll.json"; }
+fs::path doll_path() { return rt::data_dir() / data_file::kDoll; }
 }  // namespace
 
 void DollKeeper::forget_run() {

@@ -5,7 +5,6 @@
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
 #include "ads/AgeData.h"
-#include "platform/adsdk/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
@@ -45,7 +44,7 @@ ui::Dropdown& date_list(rt::Object& panel, const std::string& name, const std::s
 }  // namespace
 
 AdMob* advertising_service(rt::Scene& scene) {
-    if (!adsdk::current()) return nullptr;
+    if (!AdMob::HasSdk()) return nullptr;
     rt::Object& root = scene.add_root("AdMob");
     auto& service = root.add<AdMob>();
     auto& banner = root.add<AdBanner>();

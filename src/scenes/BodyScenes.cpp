@@ -17,6 +17,7 @@
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPanels.h"
+#include "shared/SceneNumbers.h"
 #include "shell/Tranzition.h"
 #include "stations/ButtonsCooldown.h"
 #include "stations/CutieControl.h"
@@ -165,7 +166,7 @@ void build_dressup(rt::Scene& scene) {
           {.station = "Dressup", .categories = 11, .per_row = 6, .tab_w = 150, .tab_h = 132, .tab_gap = 9 * kDp, .id_function = 3,
            .items = paths::kDressupItems, .first_icons = paths::icons::kDressup[0], .doll_top = doll_top,
            .menu_area = {kMenuArea.x, kMenuArea.y, kMenuArea.w, doll_top + rig::kPortraitHeight - kMenuArea.y}},
-          [&doll](int j) { doll.ChangeItem(j + 1); }, "Dressup");
+          [&doll](int j) { doll.ChangeItem(j + 1); }, std::string(scene_list::name(scene_list::kDressup)));
 
     // The wand: hair, an outfit and shoes always; necklace, handbag, jacket, tights and crown may go.
     constexpr int n = paths::kDressupItems;
@@ -187,8 +188,8 @@ void build_dressup(rt::Scene& scene) {
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
     Tranzition& back_flow = curtain(canvas, "CurtainBack", false);
     Tranzition& next_flow = curtain(canvas, "CurtainNext", true);
-    back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
-    next.on_click.add([&next_flow] { next_flow.LoadNextScene(5); });
+    back.on_click.add([&back_flow] { back_flow.LoadNextScene(scene_list::kLevelSelect); });
+    next.on_click.add([&next_flow] { next_flow.LoadNextScene(scene_list::kBox); });
     shell(scene);
 }
 
@@ -213,7 +214,7 @@ void build_box(rt::Scene& scene) {
     SelectMenuScript& selector = menus(menu_group,
           {.station = "Box", .categories = 4, .per_row = 4, .tab_w = 150, .tab_h = 132, .id_function = 4,
            .items = paths::kBoxItems, .first_icons = paths::icons::kBox[0]},
-          [&box](int j) { box.ChangeItem(j); }, "Cutie");
+          [&box](int j) { box.ChangeItem(j); }, std::string(scene_list::name(scene_list::kBox)));
 
     rt::Object& controls = kit::group(canvas, "Controls", {0, 0, 1080, kTopBarHeight});
     ui::Button& back = corner_button(controls, "BtnPlay", art::kBtnBack, false);
@@ -245,11 +246,11 @@ void build_box(rt::Scene& scene) {
     Tranzition& back_flow = curtain(canvas, "CurtainBack", false);
     Tranzition& finish_flow = curtain(canvas, "CurtainNext", true);
     photo_feedback(canvas, camera);
-    back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
+    back.on_click.add([&back_flow] { back_flow.LoadNextScene(scene_list::kLevelSelect); });
     finish.on_click.add([&finish_flow, album] {
         finish_flow.SwitchFinalTrue();
         album->SaveDataAddElement();
-        finish_flow.LoadNextScene(1);
+        finish_flow.LoadNextScene(scene_list::kLevelSelect);
     });
     shell(scene);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/ArtPaths.h"
+#include "shared/PrefKeys.h"
 #include "shell/Tranzition.h"
 #include "stations/ClickBinding.h"
 #include "stations/FirstVisitHands.h"
@@ -160,7 +161,7 @@ MagicWand& magic_wand(rt::Object& parent, const WandDef& def) {
 void first_visit_hands(rt::Object& canvas, const std::string& scene, rt::Object& tabs, rt::Object& items) {
     rt::Object& group = kit::group(canvas, "FirstVisit", {0, 0, 1080, 1920});
     auto& hands = group.add<FirstVisitHands>();
-    hands.Key = "Visited" + scene;
+    hands.Key = pref::visited(scene);
     // A hand points up from below its target, or down from above it where it would reach into the
     // banner's band below.
     auto hand = [&](const std::string& name, rt::Object* target, rt::Vec2& tip) {

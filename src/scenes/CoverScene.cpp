@@ -7,6 +7,7 @@
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPanels.h"
+#include "shared/SceneNumbers.h"
 #include "shell/SettingsMenu.h"
 #include "shell/Tranzition.h"
 
@@ -24,7 +25,7 @@ void build_cover(rt::Scene& scene) {
     pulse.add_state("pulse", {{.time = 0}, {.time = 0.8f, .scale = 1.08f}, {.time = 1.6f}}, true);
     pulse.play("pulse");
     Tranzition& flow = curtain(canvas, "Curtain", false);
-    start.on_click.add([&flow] { flow.LoadNextScene(1); });
+    start.on_click.add([&flow] { flow.LoadNextScene(scene_list::kLevelSelect); });
     SettingsMenu* settings = shell(scene, {.panels = true, .exit_menu = "Background"});
     AgeData& age = age_gate(scene, advertising_service(scene));  // last: over everything of the title
     // A grown-up who just answered the age question is asked for consent at once.

@@ -12,6 +12,7 @@
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPanels.h"
+#include "shared/SceneNumbers.h"
 #include "shell/Tranzition.h"
 #include "stations/LoadMakeup.h"
 #include "stations/SelectMenuScript.h"
@@ -76,7 +77,7 @@ void build_face_station(rt::Scene& scene, bool makeup) {
                      else station.ChangeItem(j);
                      refresh(selector);
                  });
-    first_visit_hands(canvas, makeup ? "Makeup2" : "Makeup", selector.object(), items);
+    first_visit_hands(canvas, std::string(scene_list::name(makeup ? scene_list::kMakeup : scene_list::kFace)), selector.object(), items);
 
     // The wand: every face part chosen anew; of the makeup, lipstick, eyeshadow and blush may go.
     std::vector<MagicWand::Category> wand_categories(5, {paths::kFaceItems, false});
@@ -99,8 +100,8 @@ void build_face_station(rt::Scene& scene, bool makeup) {
     ui::Button& next = corner_button(canvas, "BtnNext", art::kBtnNext, true);
     Tranzition& back_flow = curtain(canvas, "CurtainBack", false);
     Tranzition& next_flow = curtain(canvas, "CurtainNext", true);
-    back.on_click.add([&back_flow] { back_flow.LoadNextScene(1); });
-    next.on_click.add([&next_flow, makeup] { next_flow.LoadNextScene(makeup ? 4 : 3); });
+    back.on_click.add([&back_flow] { back_flow.LoadNextScene(scene_list::kLevelSelect); });
+    next.on_click.add([&next_flow, makeup] { next_flow.LoadNextScene(makeup ? scene_list::kDressup : scene_list::kMakeup); });
     shell(scene);
 }
 

@@ -1,39 +1,26 @@
 // Scene 1, "LS": the five level cards and the album of filed dolls.
-#include <filesystem>
-
 #include "album/AlbumPlace.h"
+#include "album/AlbumGate.h"
 #include "album/LoadBox.h"
-#include "album/SerilizeElements.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Shapes.h"
-#include "platform/store/DataFolders.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
-#include "platform/media/Shapes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/ArtPaths.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPanels.h"
+#include "shared/SceneNumbers.h"
 #include "shell/GeneralManager.h"
+#include "shell/LevelStars.h"
+#include "shell/LockBadge.h"
 #include "shell/Tranzition.h"
 
 namespace scenes {
 namespace {
-
-// The padlock over a level card shows while the card cannot be pressed. It takes the taps then, and
-// answers each with a little wiggle of the card and a soft sound, so a locked card still responds.
-class LockBadge : public rt::Behaviour {
-public:
-    rt::Ref<rt::Object> Lock{"Lock"};
-    void on_frame() override {
-        if (auto* card = object().get<ui::Button>(); card && Lock) Lock->set_shown(!card->interactable());
-    }
-};
 
 void lock_badge(ui::Button& card, kit::Box b) {
     rt::Object& o = card.object();
@@ -64,45 +51,17 @@ void lock_badge(ui::Button& card, kit::Box b) {
     o.add<LockBadge>().Lock = &lock.object();
 }
 
-// The three stars of a level card fill once its level is done. The box level stays done after the
-// album is emptied, which takes the progress back to 3 but never clears "Check".
-class LevelStars : public rt::Behaviour {
-public:
-    int Level = 1;  // the card's level, 1 to 4
-    void on_scene_begin() override {
-        rt::Prefs* prefs = rt::Prefs::current();
-        int progress = prefs ? prefs->get_int("LevelMax", 0) : 0;
-        bool done = progress >= Level || (Level == 4 && prefs && prefs->get_int("Check", 0) == 2);
-        rt::Resources& res = engine().resources();
-        for (std::size_t i = 0; i < object().child_count(); ++i)
-            if (auto* star = object().child(i)->get<ui::Image>()) star->set_sprite(res.sprite(done ? art::kStarOn : art::kStarOff));
-    }
-};
-
 // Three stars in a row near the card's bottom, in the places its picture leaves free for them.
 void level_stars(ui::Button& card, int level) {
     constexpr float star = art::kStarSize, step = art::kCardStarStep, first_x = art::kCardStarX, y = art::kCardStarY;
     rt::Object& row = kit::group(card.object(), "Stars", {first_x - star / 2, y - star / 2, 2 * step + star, star});
     for (int i = 0; i < 3; ++i)
         kit::image(row, {.name = "Star" + std::to_string(i + 1), .box = {i * step, 0, star, star}});
-    row.add<LevelStars>().Level = level;
+    auto& stars = row.add<LevelStars>();
+    stars.Level = level;
+    stars.StarOn = std::string(art::kStarOn);
+    stars.StarOff = std::string(art::kStarOff);
 }
-
-// The album card opens nothing while the album is empty: the viewer needs a doll to show.
-class AlbumGate : public rt::Behaviour {
-public:
-    rt::Ref<ui::Button> MyDools{"MyDools"};
-    void on_scene_begin() override {
-        // No album file yet is the usual first run, not something to log on every visit.
-        bool empty = !std::filesystem::exists(rt::data_dir() / "Saves.json") || SerilizeElements::LoadData().Poze.empty();
-        if (empty) MyDools->set_interactable(false);
-    }
-    // The open album stands in for the card: its label would otherwise peek out below the frame.
-    rt::Ref<rt::Object> Panel{"Panel"};
-    void on_frame() override {
-        if (Panel && MyDools) MyDools->object().set_shown(!Panel->shown());
-    }
-};
 
 constexpr std::array<std::string_view, 5> kCards = {art::kLevelCard1, art::kLevelCard2, art::kLevelCard3,
                                                      art::kLevelCard4, art::kLevelCard5};
@@ -192,8 +151,8 @@ void build_level_select(rt::Scene& scene) {
     flow.Mana2 = hands[1];
     flow.Mana3 = hands[2];
     flow.Mana4 = hands[3];
-    for (int i = 0; i < 4; ++i) cards[i]->on_click.add([&flow, i] { flow.LoadNextScene(2 + i); });
-    back.on_click.add([&flow] { flow.LoadNextScene(0); });
+    for (int i = 0; i < 4; ++i) cards[i]->on_click.add([&flow, i] { flow.LoadNextScene(scene_list::kFace + i); });
+    back.on_click.add([&flow] { flow.LoadNextScene(scene_list::kCover); });
     shell(scene, {.panels = true, .exit_menu = "BackgroundLS", .level_select = true});
     // The album opens over everything, the shell's settings button and messages included.
     gate.Panel = &album_panel(kit::canvas(scene), *cards[4]);

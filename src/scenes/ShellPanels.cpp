@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "platform/adsdk/AdSdk.h"
-#include "platform/core/Behaviour.h"
+#include "ads/AdMob.h"
 #include "platform/core/Engine.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/media/Shapes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FitTextHeight.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
@@ -30,6 +30,7 @@
 #include "shell/TMPHyperlink.h"
 #include "shell/Tranzition.h"
 #include "shell/VersionUpdate.h"
+#include "shell/WellDoneCheck.h"
 
 namespace scenes {
 namespace {
@@ -124,34 +125,9 @@ ui::Toggle& toggle_row(rt::Object& parent, const std::string& name, const std::s
     return t;
 }
 
-// Keeps a text's object as tall as its text, so a scroll view above it scrolls exactly that far.
-class FitTextHeight : public rt::Behaviour {
-public:
-    void on_frame() override {
-        auto* l = object().get<ui::Label>();
-        float scale = engine().screen().scale();
-        if (!l || l->text().empty() || scale <= 0) return;
-        float h = l->layout().height / scale + 60;
-        if (std::abs(object().rect.size.y - h) > 1) {
-            object().rect.size.y = h;
-            object().touch();
-        }
-    }
-};
-
-// On the level select right after a doll was filed (the box's finish left the flag up), shows the
-// "Well done!" message.
-class WellDoneCheck : public rt::Behaviour {
-public:
-    rt::Ref<rt::Object> WellDone{"WellDone"};
-    void on_create() override {
-        if (Tranzition::SetFinal) WellDone->show();
-    }
-};
-
 void manager(rt::Scene& scene) {
     rt::Object& o = scene.add_root("GeneralManager");
-    o.add<GeneralManager>().activeteAds = adsdk::current() != nullptr;  // a build with an advertising SDK
+    o.add<GeneralManager>().activeteAds = AdMob::HasSdk();
     auto& music = o.add<media::AudioSource>(std::string(art::kMusic));
     music.loop = true;
 }
@@ -280,7 +256,7 @@ void settings_panels(rt::Object& layer, ParentGate& gate, rt::Object& rate) {
     auto& rich = text.add<ui::RichText>();
     rich.set_size(40);
     rich.line_spacing = 1.1f;
-    text.add<FitTextHeight>();
+    text.add<ui::FitTextHeight>();
     text.add<TMPHyperlink>().Gate = &gate;
     menu.privacyPolicy = &rich;
     policy.on_click.add([&policy_panel] { policy_panel.show(); });

@@ -10,6 +10,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "shared/PrefKeys.h"
 #include "shell/GeneralManager.h"
 
 namespace {
@@ -55,7 +56,7 @@ void CloseApp::NoF() {
 }
 
 void CloseApp::YesRate() {
-    if (rt::Prefs* p = rt::Prefs::current()) p->set_int("RateApp", 1);
+    if (rt::Prefs* p = rt::Prefs::current()) p->set_int(pref::kRateApp, 1);
     object().hide();
 }
 

@@ -11,6 +11,8 @@
 #include "platform/media/AudioSource.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "shared/PrefKeys.h"
+#include "shared/SceneNumbers.h"
 #include "shell/CloseApp.h"
 #include "shell/Tranzition.h"
 
@@ -42,12 +44,12 @@ void GeneralManager::ChangeMusicVolume() {
 void GeneralManager::SetMusicVolume(float v) {
     MusicVolume = v;
     ChangeMusicVolume();
-    if (rt::Prefs* p = rt::Prefs::current()) p->set_float("MusicVolume", v);
+    if (rt::Prefs* p = rt::Prefs::current()) p->set_float(pref::kMusicVolume, v);
 }
 
 void GeneralManager::SetSoundVolume(float v) {
     SoundVolume = v;
-    if (rt::Prefs* p = rt::Prefs::current()) p->set_float("SoundVolume", v);
+    if (rt::Prefs* p = rt::Prefs::current()) p->set_float(pref::kSoundVolume, v);
 }
 
 void GeneralManager::on_create() {
@@ -81,8 +83,8 @@ void GeneralManager::LoadVolumes() {
         rt::log("GeneralManager: no preference store; the volumes stay at their defaults");
         return;
     }
-    read_volume(*prefs, "MusicVolume", MusicVolume);
-    read_volume(*prefs, "SoundVolume", SoundVolume);
+    read_volume(*prefs, pref::kMusicVolume, MusicVolume);
+    read_volume(*prefs, pref::kSoundVolume, SoundVolume);
 }
 
 void GeneralManager::on_frame() {
@@ -92,7 +94,7 @@ void GeneralManager::on_frame() {
 void GeneralManager::BackKey() {
     rt::Engine& e = engine();
     const std::string scene = e.active_scene_name();
-    const char* back_name = scene == "Cover" ? "BtnReturn" : "BtnPlay";
+    const char* back_name = scene == scene_list::name(scene_list::kCover) ? "BtnReturn" : "BtnPlay";
     rt::Object* back = e.find(back_name);
     rt::Object* settings = e.find("Settings");
     rt::Object* rate = e.find("Rate");

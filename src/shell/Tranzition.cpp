@@ -11,6 +11,8 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "shared/PrefKeys.h"
+#include "shared/SceneNumbers.h"
 #include "shell/GeneralManager.h"
 
 namespace {
@@ -24,7 +26,7 @@ void store(const char* key, int value) {
 // The progress as stored. A value outside 0 to 4 (a damaged or hand-edited file) is read as the
 // nearest bound, so it can never lock the levels for good.
 int stored_progress() {
-    int stored_value = stored("LevelMax");
+    int stored_value = stored(pref::kLevelMax);
     int progress = std::clamp(stored_value, 0, 4);
     if (progress != stored_value)
         rt::log("Tranzition: the stored progress " + std::to_string(stored_value) + " is outside 0 to 4; reading it as " +
@@ -39,7 +41,7 @@ void set_usable(const rt::Ref<rt::Object>& level, bool usable) {
 void Tranzition::on_create() {
     LevelMax = stored_progress();
     NameScene = engine().active_scene_name();
-    if (NameScene == "LS" || NameScene == "Cover") ShowLSBut();
+    if (NameScene == scene_list::name(scene_list::kLevelSelect) || NameScene == scene_list::name(scene_list::kCover)) ShowLSBut();
 }
 
 void Tranzition::on_scene_begin() { SetFinal = false; }
@@ -53,7 +55,7 @@ void Tranzition::ShowLSBut() {
         case 1: Mana2->show(); break;
         case 2: Mana3->show(); break;
         case 3:
-            if (stored("Check") != 2) Mana4->show();
+            if (stored(pref::kCheck) != 2) Mana4->show();
             break;
         default: break;
     }
@@ -64,22 +66,22 @@ void Tranzition::ShowLSBut() {
 }
 
 void Tranzition::NextInit() {
-    if (LevelMax == 0 && NameScene == "Makeup") {
+    if (LevelMax == 0 && NameScene == scene_list::name(scene_list::kFace)) {
         LevelMax = 1;
-        store("LevelMax", LevelMax);
+        store(pref::kLevelMax, LevelMax);
     }
-    if (LevelMax == 1 && NameScene == "Makeup2") {
+    if (LevelMax == 1 && NameScene == scene_list::name(scene_list::kMakeup)) {
         LevelMax = 2;
-        store("LevelMax", LevelMax);
+        store(pref::kLevelMax, LevelMax);
     }
-    if (LevelMax == 2 && NameScene == "Dressup") {
+    if (LevelMax == 2 && NameScene == scene_list::name(scene_list::kDressup)) {
         LevelMax = 3;
-        store("LevelMax", LevelMax);
+        store(pref::kLevelMax, LevelMax);
     }
-    if (LevelMax == 3 && NameScene == "Cutie" && SetFinal) {
+    if (LevelMax == 3 && NameScene == scene_list::name(scene_list::kBox) && SetFinal) {
         LevelMax = 4;
-        store("LevelMax", LevelMax);
-        store("Check", 2);
+        store(pref::kLevelMax, LevelMax);
+        store(pref::kCheck, 2);
     }
 }
 

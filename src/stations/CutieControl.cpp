@@ -6,6 +6,7 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "shared/SceneNumbers.h"
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
@@ -31,7 +32,7 @@ const std::array<stations::WornCategory<CutieControl>, 4>& categories() {
 
 void CutieControl::on_scene_begin() {
     const Character& d = doll();
-    if (engine().active_scene_name() == "Cutie") NumarElemente = {d.Cutie, d.Rama, d.Elemente, d.Sticker};
+    if (engine().active_scene_name() == scene_list::name(scene_list::kBox)) NumarElemente = {d.Cutie, d.Rama, d.Elemente, d.Sticker};
     LoadCutie();
 }
 

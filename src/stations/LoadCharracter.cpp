@@ -7,6 +7,7 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "shared/SceneNumbers.h"
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
@@ -44,7 +45,7 @@ const std::array<Category, 11>& categories() {
 
 void LoadCharracter::on_create() {
     const Character& d = doll();
-    if (engine().active_scene_name() == "Dressup")
+    if (engine().active_scene_name() == scene_list::name(scene_list::kDressup))
         NumarElemente = {d.Coafura, d.Rochii,  d.Bluza,   d.Fusta,   d.Pantaloni, d.Coliere,
                          d.Poseta,  d.Pantofi, d.Jacheta, d.Colanti, d.Coronita};
     // The doll is painted before the effects are touched, so a half-authored scene still shows her.

@@ -6,6 +6,7 @@
 #include "doll/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "shared/SceneNumbers.h"
 #include "stations/ItemPress.h"
 #include "stations/SelectMenuScript.h"
 
@@ -28,8 +29,8 @@ struct LoadMakeup::Category {
 void LoadMakeup::on_scene_begin() {
     const Character& d = doll();
     const std::string scene = engine().active_scene_name();
-    if (scene == "Makeup") NumarElemente = {d.Culoare, d.FormaGura, d.Nas, d.FormaOchi, d.Sprancene};
-    if (scene == "Makeup2") NumarElemente = {d.MakeupRuj, d.MakeupSprancene, d.MakeupFard, d.MakeupBlush, d.MakeupLentile};
+    if (scene == scene_list::name(scene_list::kFace)) NumarElemente = {d.Culoare, d.FormaGura, d.Nas, d.FormaOchi, d.Sprancene};
+    if (scene == scene_list::name(scene_list::kMakeup)) NumarElemente = {d.MakeupRuj, d.MakeupSprancene, d.MakeupFard, d.MakeupBlush, d.MakeupLentile};
     // The face is painted before the effects are touched, so a scene without effects still shows the doll.
     LoadAllMakeup();
     stations::silence(Particule);

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
+#include "shared/SceneNumbers.h"
 #include "stations/CutieControl.h"
 #include "stations/ElementeMakeup.h"
 #include "stations/LoadCharracter.h"
@@ -12,12 +13,11 @@ int SelectMenuScript::CurrentMenu = 1;
 
 void SelectMenuScript::on_scene_begin() {
     CurrentMenu = 1;
-    // The station scenes sit at fixed numbers of the build list.
     switch (engine().active_scene_number()) {
-        case 2: RefreshHighlight1(); break;
-        case 3: RefreshHighlight2(); break;
-        case 4: RefreshHighlight3(); break;
-        case 5: RefreshHighlight4(); break;
+        case scene_list::kFace: RefreshHighlight1(); break;
+        case scene_list::kMakeup: RefreshHighlight2(); break;
+        case scene_list::kDressup: RefreshHighlight3(); break;
+        case scene_list::kBox: RefreshHighlight4(); break;
         default: break;
     }
 }

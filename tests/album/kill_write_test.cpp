@@ -20,10 +20,13 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
 #include "platform/store/Prefs.h"
+#include "shared/DataFiles.h"
 #include "support/NumberedDoll.h"
 #include "support/TempDir.h"
 
 namespace {
+// The files a start of the game tidies: the preferences and the game's own.
+const std::vector<std::string_view> kFiles = {"prefs.json", data_file::kAlbum, data_file::kDoll};
 namespace fs = std::filesystem;
 
 constexpr int kDefaultRounds = 40;
@@ -42,7 +45,7 @@ using testing_support::numbered_doll;
     int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, STDERR_FILENO);
     rt::set_data_dir(data);
-    rt::tidy_data_folder();
+    rt::tidy_data_folder(kFiles);
     rt::files::testing::write_in_chunks(64);
     rt::files::testing::on_step([](rt::files::testing::Step) { std::this_thread::sleep_for(std::chrono::microseconds(150)); });
     rt::Prefs prefs(data / "prefs.json");
@@ -150,7 +153,7 @@ TEST(KillDuringAWrite, EveryFileStaysOneWholeVersionAndNoTemporaryOutlivesTheNex
         filed = std::max(filed, filed_now);
 
         if (!leftovers(data, ".tmp-").empty()) ++interrupted;
-        rt::tidy_data_folder();
+        rt::tidy_data_folder(kFiles);
         EXPECT_EQ(leftovers(data, ".tmp-"), std::vector<std::string>{}) << "the next start removes them";
         if (HasFailure()) break;
     }

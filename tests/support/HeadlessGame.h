@@ -43,6 +43,8 @@ struct HeadlessOptions {
     int fps = 24;
     bool load_first_scene = true;        // load scene 0 at once
     std::optional<adsdk::NetworkOptions> ads;  // the simulated advertising network, installed; none by default
+    bool hold_for_art = false;           // frames wait for their art across steps (see sdl::BackendOptions)
+    int decode_threads = media::WorkQueue::kOnePerCore;
 };
 
 class HeadlessGame {
@@ -64,6 +66,8 @@ public:
         def.title = "test";
         def.fps = options.fps;
         def.ads = options.ads;
+        def.hold_for_art = options.hold_for_art;
+        def.decode_threads = options.decode_threads;
         const bool has_scenes = !game.scenes.empty();
         launch_ = std::make_unique<app::Launch>(std::move(game), def);
         if (!launch_->ok()) throw std::runtime_error(launch_->error());

@@ -345,6 +345,15 @@ void Engine::quit() { quit_ = true; }
 
 void Engine::step() {
     double now = steady_seconds();
+    if (held_) {
+        // No frame of the game: its clock stands still, and the next frame lasts one period.
+        last_frame_start_ = now;
+        if (backend_) backend_->hold(*this);
+        if (quit_ || (backend_ && !backend_->ready_to_draw(*this))) return;
+        held_ = false;
+        finish_frame();
+        return;
+    }
     if (options_.fixed_step) {
         dt_ = 1.0f / target_fps_;
     } else if (frame_ > 0) {
@@ -379,7 +388,14 @@ void Engine::step() {
     resume_routines(false);                                 // 6
     flush_destroys();                                       // 7
     for (auto& h : tick_hooks_) guarded(nullptr, "tick hook", [&] { h(now); });
+    if (backend_ && !backend_->ready_to_draw(*this)) {
+        held_ = true;
+        return;
+    }
+    finish_frame();
+}
 
+void Engine::finish_frame() {
     if (backend_) backend_->draw(*this);                    // 8
     each_active_component([](Component& c) {                // 9
         if (c.begun_ && c.enabled_) guarded(&c, "drawing step", [&] { c.on_draw(); });

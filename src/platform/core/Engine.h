@@ -4,7 +4,9 @@
 // Frame order: 1 input; 2 a scene load requested earlier is carried out; 3 creation steps of new
 // objects, then scene-begin steps; 4 UI events; 5 frame steps; 6 routines waiting for a frame or for
 // time; 7 deferred destroys; 8 draw; 9 immediate drawing pass; 10 routines waiting for the end of the
-// frame; 11 present, then wait for the next frame at the target rate.
+// frame; 11 present, then wait for the next frame at the target rate. A backend may hold phases 8 to
+// 11 back until the frame's art is decoded (FrameBackend::ready_to_draw): the steps meanwhile run
+// nothing of the game, and a scene load thus goes on across frames under the last frame shown.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +33,12 @@ public:
     virtual ~FrameBackend() = default;
     virtual void poll_input(Engine&, Input&) {}  // phase 1
     virtual void dispatch_ui(Engine&) {}          // phase 4: taps become clicks, drags move controls
+    // Before phase 8 of a frame: whether what it draws is ready (its art decoded). When it is not,
+    // the frame's drawing and the phases after it wait, and the window keeps showing the last
+    // frame: every following step() until it is ready calls hold() instead and runs nothing of the
+    // game, so no frame of the game ever waits for a decode and no time of the game passes unseen.
+    virtual bool ready_to_draw(Engine&) { return true; }
+    virtual void hold(Engine&) {}                 // a step while the frame's drawing waits
     virtual void draw(Engine&) {}                 // phase 8
     virtual void end_draw(Engine&) {}             // after phase 9, before phase 10: the screen can be read
     virtual void present(Engine&) {}              // phase 11
@@ -88,6 +96,8 @@ public:
     bool quitting() const { return quit_; }
     float frame_time() const { return dt_; }          // seconds this frame lasts
     double time() const { return time_; }             // frame time summed since start, seconds
+    double step_started() const { return last_frame_start_; }  // steady clock seconds this step began
+    bool holding() const { return held_; }            // a frame's drawing waits for its art
     std::uint64_t frame_count() const { return frame_; }
     void set_target_fps(int fps);
     int target_fps() const { return target_fps_; }
@@ -131,6 +141,7 @@ private:
     void flush_destroys();
     void resume_routines(bool end_of_frame);
     void wait_for_next_frame();
+    void finish_frame();                    // phases 8 to 11
 
     EngineOptions options_;
     Resources resources_;
@@ -152,6 +163,7 @@ private:
     bool quit_ = false;
     bool dirty_ = true;
     bool in_load_ = false;
+    bool held_ = false;           // this frame's drawing (phases 8 to 11) waits for its art
     double next_frame_at_ = 0;    // steady clock seconds
     double last_frame_start_ = 0;
 };

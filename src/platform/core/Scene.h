@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -45,6 +46,7 @@ struct SceneDef {
 struct GameDef {
     std::vector<SceneDef> scenes;
     std::function<void()> new_run;
+    std::vector<std::string_view> data_files;  // the files it keeps in the data folder and replaces whole
 };
 
 }  // namespace rt

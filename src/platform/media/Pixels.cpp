@@ -289,3 +289,26 @@ bool all_opaque(const Pixels& p) {
 }
 
 }  // namespace media
+
+namespace media {
+
+std::vector<RowRun> keep_row_runs(Pixels& p) {
+    const int w = p.width, h = p.height;
+    if (w <= 0 || h < 2) return {};
+    auto row = [&](int y) { return &p.argb[static_cast<std::size_t>(y) * w]; };
+    std::vector<RowRun> runs;
+    for (int y = 0; y < h; ++y) {
+        if (!runs.empty() && std::equal(row(y), row(y) + w, row(runs.back().first))) ++runs.back().count;
+        else runs.push_back({y, 1, static_cast<int>(runs.size())});
+        if (runs.size() > static_cast<std::size_t>(h / 2)) return {};
+    }
+    // Each run's row moves up to its place among the rows kept; the rest of the memory goes.
+    for (const RowRun& r : runs)
+        if (r.row != r.first) std::copy(row(r.first), row(r.first) + w, row(r.row));
+    p.argb.resize(runs.size() * static_cast<std::size_t>(w));
+    p.argb.shrink_to_fit();
+    p.height = static_cast<int>(runs.size());
+    return runs;
+}
+
+}  // namespace media

@@ -145,4 +145,15 @@ private:
 // True when every pixel is fully opaque.
 bool all_opaque(const Pixels& p);
 
+// A picture whose rows repeat (a curtain's folds, a panel's plain middle, an advert's gradient of
+// plain rows) kept as one row of each run of equal rows: `count` rows from row `first` of the
+// picture are all stored row `row`.
+struct RowRun {
+    int first = 0, count = 0, row = 0;
+    friend bool operator==(const RowRun&, const RowRun&) = default;
+};
+// Keeps only the first row of each run of equal rows of `p`, when that leaves at most half of its
+// rows, and returns the runs; otherwise leaves `p` whole and returns none.
+std::vector<RowRun> keep_row_runs(Pixels& p);
+
 }  // namespace media

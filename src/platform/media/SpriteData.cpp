@@ -334,7 +334,7 @@ SpriteImage prepare_image(Pixels full, DecodeSize size) {
 }
 
 SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size,
-                             const std::atomic<bool>* stop) {
+                             const std::atomic<bool>* stop, bool row_runs) {
     // Everything the reading fills is made before the error jump point, so that a damaged file
     // jumping back leaves nothing half-built behind.
     PngReader r;
@@ -344,8 +344,9 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
         rt::log("resources: cannot decode sprite " + path + ": " + r.error);
         return nullptr;
     };
-    auto made = [](SpriteImage img, const std::filesystem::path& source) {
+    auto made = [row_runs](SpriteImage img, const std::filesystem::path& source) {
         img.source = source;
+        if (row_runs) img.runs = keep_row_runs(img.pixels);
         return std::make_shared<const SpriteImage>(std::move(img));
     };
     if (!open_png(r, file)) return fail();

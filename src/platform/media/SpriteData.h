@@ -5,6 +5,7 @@
 // drew yet (hidden art such as the transition curtain). Sprites made in code (make_sprite) carry the
 // same record.
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,15 @@ struct SpriteImage {
     float scale = 1;      // the window's scale it was made for: stored pixels per source pixel
     bool opaque = false;  // every stored pixel is fully opaque (drawn as a plain copy)
     std::filesystem::path source;  // the file read for it (a half-size copy, say); empty when made in code
+    std::vector<RowRun> runs;      // when not empty, `pixels` holds one row of each run of equal rows
+
+    // The picture's height and pixels as it shows, its runs of rows unfolded.
+    int height() const { return runs.empty() ? pixels.height : runs.back().first + runs.back().count; }
+    std::uint32_t at(int x, int y) const {
+        if (runs.empty()) return pixels.at(x, y);
+        auto run = std::upper_bound(runs.begin(), runs.end(), y, [](int v, const RowRun& r) { return v < r.first; });
+        return pixels.at(x, std::prev(run)->row);
+    }
 };
 using SpriteImagePtr = std::shared_ptr<const SpriteImage>;
 
@@ -58,8 +68,9 @@ inline SpriteImage prepare_image(Pixels full, float scale) { return prepare_imag
 // and scales it. At half the art's size it reads the file's half-size copy instead, when that copy was
 // made from this very file (see HalfArt.h). nullptr (logged) when it cannot be read or is larger than the game ever draws;
 // nullptr, quietly, when `stop` turns true before it is done (the game is closing).
+// With `row_runs`, a picture whose rows repeat keeps one row of each run (keep_row_runs).
 SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::string& path, DecodeSize size,
-                             const std::atomic<bool>* stop = nullptr);
+                             const std::atomic<bool>* stop = nullptr, bool row_runs = false);
 using rt::kMaxSpriteSide;  // pixels on either side; a larger header is refused unread
 
 // A sprite made in code from its pixels, ready at once and never scaled. Its pixels stay.

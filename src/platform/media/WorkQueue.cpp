@@ -5,10 +5,7 @@
 namespace media {
 
 WorkQueue::WorkQueue(int threads, std::function<void()> at_thread_exit) : at_exit_(std::move(at_thread_exit)) {
-    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-#ifdef DM_NO_THREADS
-    threads = 0;  // a build without threads (the browser's): the work runs on whoever asks, by run_one
-#endif
+    if (threads < 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { run(); });
 }
 
@@ -66,6 +63,13 @@ bool WorkQueue::run_one() {
     std::lock_guard lock(mutex_);
     --running_;
     return true;
+}
+
+int WorkQueue::run_for(std::chrono::steady_clock::duration budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    int ran = 0;
+    while (std::chrono::steady_clock::now() < end && run_one()) ++ran;
+    return ran;
 }
 
 bool WorkQueue::idle() const {

@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -82,7 +83,15 @@ void give_back_free_memory() {
 #endif
 }
 
-double seconds_now() { return SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency()); }
+// The page's frames never wait and it has no threads to decode on: there the decodes run between
+// frames, and a frame whose art is not there yet is held under the last one, script or not.
+BackendOptions for_this_platform(BackendOptions o) {
+#ifdef __EMSCRIPTEN__
+    o.hold_for_art = true;
+    o.decode_threads = 0;
+#endif
+    return o;
+}
 
 // The browser's own back (the phone's gesture or button), which the page passes on: the back key.
 bool g_page_back = false;
@@ -105,19 +114,32 @@ struct Backend::Impl {
     std::unique_ptr<Renderer> painter;
     std::unique_ptr<Mixer> mixer;              // the sound device; none headless
     std::unique_ptr<media::SilentAudio> silent;  // headless: sources play in frame time, unheard
-    PngDecoder decoder;
+    PngDecoder decoder{options.decode_threads};
     ui::InputFeed feed;
     std::function<void(rt::Engine&, ui::InputFeed&)> source;
     ui::PointerDispatcher dispatcher;
     bool drawing = false;
+    Renderer::Painted painted;  // by the last drawn frame
+    bool window_keeps = false;  // the window keeps what was presented (probed at the first presents)
+    int probes_left = 3;
+    Uint8 probe_shade = 0;
     bool force = true;
     bool need_present = true;
     int frames_since_start_unwanted = 0;
     bool trim_pending = false;  // textures were made; decode memory to hand back once decoding is done
     std::uint64_t drawn = 0;
-    double frame_started = 0;  // seconds_now() when the frame read its input
 
-    Impl(rt::Engine& e, BackendOptions o) : engine(e), options(std::move(o)) {}
+    Impl(rt::Engine& e, BackendOptions o) : engine(e), options(for_this_platform(std::move(o))) {}
+
+    // Decoding on this thread, where there are no decoding threads, in what is left of the frame's
+    // period (a part of it, so the frame's own work and the wait keep theirs).
+    void decode_between_frames() {
+        using namespace std::chrono;
+        const double period = 1.0 / std::max(1, engine.target_fps());
+        const double used = duration<double>(steady_clock::now().time_since_epoch()).count() - engine.step_started();
+        const double left = 0.6 * period - used;
+        decoder.work_between_frames(duration_cast<steady_clock::duration>(duration<double>(std::max(left, 0.002))));
+    }
 
     void update_size() {
         int w = 0, h = 0;
@@ -127,7 +149,10 @@ struct Backend::Impl {
         if (frame) SDL_DestroyTexture(frame);
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!frame) rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
-        if (frame) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy
+        if (frame) {
+            SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy,
+            set_scale_mode(frame, SDL_ScaleModeNearest);         // pixel for pixel
+        }
         frame_w = w;
         frame_h = h;
         engine.screen() = rt::Screen{w, h};
@@ -151,6 +176,58 @@ struct Backend::Impl {
         painter->pop_clip();
         painter->draw_over(was_drawing);
     }
+
+    // Only the region of the frame painted again (screen pixels, y up) copied into the window, with
+    // the platform's views over it there: the window keeps the rest from the last present.
+    void compose_part(rt::Engine& e, rt::Rect region, bool views) {
+        const int x0 = static_cast<int>(std::floor(region.x)), x1 = static_cast<int>(std::ceil(region.x + region.w));
+        const int y0 = static_cast<int>(std::floor(frame_h - (region.y + region.h))), y1 = static_cast<int>(std::ceil(frame_h - region.y));
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer, &r);
+        SDL_RenderCopy(renderer, frame, &r, &r);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (!views) return;
+        bool was_drawing = painter->drawing();
+        painter->draw_over(true);
+        painter->push_clip(media::intersect(canvas(), {float(x0), float(frame_h - y1), float(x1 - x0), float(y1 - y0)}));
+        media::draw_platform_views(e, *painter);
+        painter->pop_clip();
+        painter->draw_over(was_drawing);
+    }
+
+    // Whether the window keeps what was presented in it, to be drawn over at the next present (as a
+    // software GL's does; a phone's GPU swaps buffers instead). Found at the first presents: a probe
+    // pixel of another shade in the corner each time, read back after the present.
+    void probe_window_before_present() {
+        if (probes_left == 0) return;
+        const Uint8 shade = static_cast<Uint8>(40 + 60 * probes_left);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, shade, 255 - shade, shade, 255);
+        SDL_RenderDrawPoint(renderer, 0, 0);
+        probe_shade = shade;
+    }
+    void probe_window_after_present(rt::Engine& e, bool views) {
+        if (probes_left == 0) return;
+        Uint32 px = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        const bool same = SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) == 0 &&
+                          px == (0xff000000u | Uint32(probe_shade) << 16 | Uint32(255 - probe_shade) << 8 | probe_shade);
+        // The probe's pixel is the frame's again, in the window too (the whole frame, where the
+        // window did not keep it).
+        if (same) SDL_RenderCopy(renderer, frame, &one, &one);
+        else compose(e, views);
+        SDL_RenderPresent(renderer);
+        if (!same) {
+            probes_left = 0;
+            window_keeps = false;
+            return;
+        }
+        if (--probes_left == 0) window_keeps = true;
+    }
+
+    rt::Rect canvas() const { return engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight}); }
+    static rt::Color canvas_colour() { return {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1}; }
+    static rt::Color letterbox_colour() { return {kLetterbox.r / 255.0f, kLetterbox.g / 255.0f, kLetterbox.b / 255.0f, 1}; }
 
     rt::Vec2 to_screen(int x, int y) const {
         int ww = 1, wh = 1;
@@ -253,6 +330,9 @@ void Backend::set_input_source(std::function<void(rt::Engine&, ui::InputFeed&)> 
 bool Backend::software_renderer() const { return impl_->software; }
 bool Backend::audio_open() const { return impl_->mixer && impl_->mixer->open(); }
 std::uint64_t Backend::frames_drawn() const { return impl_->drawn; }
+bool Backend::painted_whole() const { return impl_->painted.full; }
+bool Backend::window_keeps() const { return impl_->window_keeps; }
+rt::Rect Backend::painted_region() const { return impl_->painted.region; }
 void Backend::force_redraw() { impl_->force = true; }
 bool Backend::decoding() const { return !impl_->decoder.idle() || impl_->decoder.any_unwanted(); }
 std::size_t Backend::texture_bytes() const { return impl_->painter->texture_bytes(); }
@@ -268,19 +348,22 @@ void Backend::resize(int width, int height) {
     impl_->update_size();
 }
 
-void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items) {
+void Backend::draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items, bool to_window) {
     Impl& m = *impl_;
-    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderTarget(m.renderer, to_window ? nullptr : m.frame);
     m.painter->draw_over(true);
     for (auto& [sprite, r] : items)
         if (sprite) m.painter->copy_plain(*sprite, r);
     m.painter->draw_over(false);
-    SDL_RenderFlush(m.renderer);
+    if (to_window) SDL_RenderPresent(m.renderer);
+    else SDL_RenderFlush(m.renderer);
+    m.force = true;  // the frame holds these copies now: the next one is drawn whole
 }
+
+std::vector<std::pair<int, int>> Backend::texture_sizes(const rt::Sprite& sprite) const { return impl_->painter->texture_sizes(sprite); }
 
 void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
     Impl& m = *impl_;
-    m.frame_started = seconds_now();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -332,31 +415,72 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
 
 void Backend::dispatch_ui(rt::Engine& engine) { impl_->dispatcher.dispatch(engine); }
 
+bool Backend::ready_to_draw(rt::Engine& engine) {
+    Impl& m = *impl_;
+    if (!m.options.hold_for_art || !m.frame || !(engine.dirty() || m.force)) return true;
+    // Textures are made for what is decoded in a part of the frame's period.
+    return m.painter->sprites_ready(engine, std::chrono::milliseconds(1000 / std::max(1, engine.target_fps()) / 3));
+}
+
+void Backend::hold(rt::Engine& engine) {
+    Impl& m = *impl_;
+    // The window stays alive: it can be closed, exposed or resized; taps on the held picture go.
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) engine.quit();
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            m.update_size();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) m.need_present = true;
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            m.painter->forget_letterbox();
+            m.force = true;
+        }
+    }
+    if (m.need_present && m.frame) {
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        m.compose(engine, media::platform_views_shown(engine));
+        SDL_RenderPresent(m.renderer);
+        m.need_present = false;
+    }
+    m.decode_between_frames();
+}
+
 void Backend::draw(rt::Engine& engine) {
     Impl& m = *impl_;
     m.drawing = (engine.dirty() || m.force) && m.frame;
     m.painter->begin_frame(false, m.frame_h, engine.frame_count());
     if (!m.drawing) return;
     engine.clear_dirty();
+    const bool full = m.force;
     m.force = false;
     ++m.drawn;
-    m.painter->want_sprites(engine);  // every sprite of the frame decodes at once, on the decoding threads
+    m.painter->record_scene(engine);  // every sprite of the frame decodes at once, on the decoding threads
     SDL_SetRenderTarget(m.renderer, m.frame);
     m.painter->begin_frame(true, m.frame_h, engine.frame_count());
-    rt::Rect canvas = engine.screen().canvas_to_screen(rt::Rect{0, 0, rt::kCanvasWidth, rt::kCanvasHeight});
-    m.painter->begin_canvas(canvas, {kCanvas.r / 255.0f, kCanvas.g / 255.0f, kCanvas.b / 255.0f, 1});
-    m.painter->push_clip(canvas);
-    media::draw_scene(engine, *m.painter);
-    m.painter->settle_canvas();
-    m.painter->pop_clip();
+    // Only what changed since the last frame is drawn again, into the frame that keeps the rest.
+    m.painted = m.painter->paint_recorded(m.canvas(), m.canvas_colour(), full);
     // Everything outside the canvas is the letterbox's, drawn in this one place after the scene (which
     // names the background the bars show); nothing else of the window is cleared.
-    m.painter->draw_letterbox(canvas, m.frame_w, {kLetterbox.r / 255.0f, kLetterbox.g / 255.0f, kLetterbox.b / 255.0f, 1});
+    if (m.painted.full) m.painter->draw_letterbox(m.canvas(), m.frame_w, m.letterbox_colour());
     SDL_RenderFlush(m.renderer);
-    // The immediate drawing pass follows on the same frame, over the whole window.
+    // The immediate drawing pass follows on the same frame, over the whole window (over the region
+    // drawn again, when only a region was).
 }
 
-void Backend::end_draw(rt::Engine&) {}
+void Backend::end_draw(rt::Engine&) {
+    Impl& m = *impl_;
+    if (!m.drawing) return;
+    // The immediate pass drew otherwise than in the last frame, outside the region drawn again too:
+    // the frame is drawn whole.
+    if (m.painter->immediate_changed()) {
+        m.painter->repaint_all(m.canvas(), m.canvas_colour());
+        m.painter->draw_letterbox(m.canvas(), m.frame_w, m.letterbox_colour());
+        m.painter->replay_immediate();
+        m.painted = {.full = true};
+    }
+    m.painter->end_frame();
+    SDL_RenderFlush(m.renderer);
+}
 
 void Backend::present(rt::Engine& engine) {
     Impl& m = *impl_;
@@ -364,11 +488,24 @@ void Backend::present(rt::Engine& engine) {
     if ((m.drawing || m.need_present) && m.frame) {
         // Pictures of the game's screen (the frame) leave the adverts out; only the window has them.
         SDL_SetRenderTarget(m.renderer, nullptr);
-        m.compose(engine, media::platform_views_shown(engine));
-        SDL_RenderPresent(m.renderer);
+        const bool views = media::platform_views_shown(engine);
+        const bool views_changed = m.painter->views_changed(engine);
+        if (m.window_keeps && !m.need_present && !m.painted.full && !views_changed) {
+            // The window keeps the rest: only what the frame painted again goes into it.
+            const rt::Rect r = m.painted.region;
+            if (r.w > 0 && r.h > 0) {
+                m.compose_part(engine, r, views);
+                SDL_RenderPresent(m.renderer);
+            }
+        } else {
+            m.compose(engine, views);
+            m.probe_window_before_present();
+            SDL_RenderPresent(m.renderer);
+            m.probe_window_after_present(engine, views);
+        }
         m.need_present = false;
-        m.drawing = false;
     }
+    m.drawing = false;
     // Art that no frame has drawn yet (hidden until later) decodes off the main thread once the
     // screen is still (a frame with nothing to redraw) or a quarter of a second after it was loaded,
     // so it never competes with a scene's first frames. Once a scene's sprites are all textures, the
@@ -378,14 +515,9 @@ void Backend::present(rt::Engine& engine) {
         m.frames_since_start_unwanted = 0;
         m.decoder.start_unwanted();
     }
-    // Without decoding threads (the browser) the art waiting to be decoded is decoded here, in what
-    // is left of three quarters of the frame's time, so that no frame waits for a whole scene's art.
-    if (m.decoder.threads() == 0) {
-        double left = 0.75 / m.engine.target_fps() - (seconds_now() - m.frame_started);
-        if (left > 0) m.decoder.decode_for(left);
-    }
     if (m.mixer) m.mixer->poll();
     if (drew) m.painter->let_go_of_unseen();
+    m.decode_between_frames();
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
         m.trim_pending = false;
@@ -400,6 +532,18 @@ bool Backend::read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& h
 
 bool Backend::read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
     return read_frame(true, rgb, width, height);
+}
+
+bool Backend::read_window_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    Impl& m = *impl_;
+    SDL_Texture* before = SDL_GetRenderTarget(m.renderer);
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    rgb.resize(static_cast<std::size_t>(m.frame_w) * m.frame_h * 3);
+    int rc = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), m.frame_w * 3);
+    SDL_SetRenderTarget(m.renderer, before);
+    width = m.frame_w;
+    height = m.frame_h;
+    return rc == 0;
 }
 
 bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height) {

@@ -6,12 +6,18 @@
 // draw real pixels, and opens no sound device: sources play unheard, in frame time.
 //
 // Frames in which nothing visible changed (the engine is not dirty) are neither drawn nor presented.
+// A frame that is drawn paints again only the region where its drawing calls differ from the last
+// frame's (Renderer::paint_recorded), and where the window keeps what was presented (probed at the
+// first presents) only that region is copied into it. In a window (`hold_for_art`) a frame whose art
+// is still decoding is held back while the window keeps the last one (rt::FrameBackend::ready_to_draw);
+// with no decoding threads (a browser page) the decodes run between frames, in slices.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/media/WorkQueue.h"
 
 namespace ui {
 class InputFeed;
@@ -24,6 +30,12 @@ struct BackendOptions {
     bool headless = false;
     int width = 540, height = 960;   // window size in screen coordinates
     std::string title = "Doll Makeover";
+    // A frame whose art is still being decoded is held back (the window shows the last one) rather
+    // than waited for: the game's pace in a real window. Off, every frame is drawn in its own step,
+    // however long its decodes take: what tests and scripts count on.
+    bool hold_for_art = false;
+    // Decoding threads (WorkQueue's count); 0: none, the frame loop decodes between frames.
+    int decode_threads = media::WorkQueue::kOnePerCore;
 };
 
 class Backend : public rt::FrameBackend {
@@ -44,24 +56,38 @@ public:
     bool software_renderer() const;
     bool audio_open() const;
     std::uint64_t frames_drawn() const;  // frames actually redrawn
+    // What the last drawn frame painted again: all of it, or a region (screen pixels, y up; empty
+    // when nothing had changed).
+    bool painted_whole() const;
+    rt::Rect painted_region() const;
+    // The window keeps what was presented, so a present copies only what changed (found at the
+    // first presents).
+    bool window_keeps() const;
     void force_redraw();                 // the next frame is drawn even if nothing changed
     // Resizes the window (as a player dragging its border would), in screen coordinates.
     void resize(int width, int height);
     // For benchmarks: the sprites' own textures copied straight into the frame, one plain copy each
-    // (screen pixels, y up), with no scene around them: the floor under a drawn frame.
-    void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items);
+    // (screen pixels, y up), with no scene around them: the floor under a drawn frame. With
+    // `to_window`, copied into the window itself and presented, as a bare program draws.
+    void draw_plain(const std::vector<std::pair<rt::SpritePtr, rt::Rect>>& items, bool to_window = false);
+    // For benchmarks: the sizes of the textures made of a sprite.
+    std::vector<std::pair<int, int>> texture_sizes(const rt::Sprite& sprite) const;
     // For benchmarks: sprites are still being decoded; the decoded size of the textures alive, bytes.
     bool decoding() const;
     std::size_t texture_bytes() const;
 
     void poll_input(rt::Engine&, rt::Input&) override;
     void dispatch_ui(rt::Engine&) override;
+    bool ready_to_draw(rt::Engine&) override;
+    void hold(rt::Engine&) override;
     void draw(rt::Engine&) override;
     void end_draw(rt::Engine&) override;
     void present(rt::Engine&) override;
     bool read_screen_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
     bool read_display_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height) override;
     bool read_canvas_argb(const std::function<std::uint32_t*(int width, int height)>& room) override;
+    // For tests: what the window shows now, as presented (24-bit RGB rows from the top).
+    bool read_window_rgb(std::vector<std::uint8_t>& rgb, int& width, int& height);
 
 private:
     bool read_frame(bool display, std::vector<std::uint8_t>& rgb, int& width, int& height);

@@ -5,12 +5,16 @@
 
 namespace sdl {
 
-PngDecoder::PngDecoder()
-    : queue_(std::make_shared<media::WorkQueue>()), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
+PngDecoder::PngDecoder(int threads)
+    : queue_(std::make_shared<media::WorkQueue>(threads)), scale_(std::make_shared<std::atomic<float>>(1.0f)) {}
+
+bool PngDecoder::work_between_frames(std::chrono::steady_clock::duration budget) {
+    return queue_ && queue_->threads() == 0 && queue_->run_for(budget) > 0;
+}
 
 media::SpriteImagePtr PngDecoder::decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
-                                             const std::atomic<bool>* stop) {
-    return media::decode_sprite(file, path, size, stop);
+                                             const std::atomic<bool>* stop, bool row_runs) {
+    return media::decode_sprite(file, path, size, stop, row_runs);
 }
 
 rt::Resources::Decoder PngDecoder::decoder() {
@@ -26,7 +30,8 @@ rt::Resources::Decoder PngDecoder::decoder() {
         data->start = [queue, scale, stopping, file, path](media::DecodeSize size) {
             if (size.scale <= 0) size.scale = scale->load();
             if (auto q = queue.lock())
-                return q->submit([file, path, size, stopping] { return decode_now(file, path, size, stopping.get()); });
+                // Held as its runs of rows where they repeat (a curtain): held until shown, and as a texture.
+                return q->submit([file, path, size, stopping] { return decode_now(file, path, size, stopping.get(), true); });
             std::promise<media::SpriteImagePtr> none;  // the backend is gone: nothing to decode with
             none.set_value(nullptr);
             return none.get_future().share();
@@ -47,22 +52,20 @@ bool PngDecoder::any_unwanted() const {
     });
 }
 
-bool PngDecoder::decode_for(double seconds) {
-    using clock = std::chrono::steady_clock;
-    const auto until = clock::now() + std::chrono::duration<double>(seconds);
-    while (queue_ && queue_->run_one())
-        if (clock::now() >= until) return true;
-    return false;
-}
-
 void PngDecoder::start_unwanted() {
-    std::vector<std::weak_ptr<media::SpriteData>> list;
+    // A few at a time, once the decoding threads are free: a scene's hidden art decoded all at once
+    // would hold a full-size picture on every thread together.
+    if (!idle()) return;
+    std::vector<std::shared_ptr<media::SpriteData>> next;
     {
         std::lock_guard lock(unwanted_->mutex);
-        list.swap(unwanted_->sprites);
+        auto& list = unwanted_->sprites;
+        std::size_t i = 0;
+        for (; i < list.size() && next.size() < kUnwantedAtOnce; ++i)
+            if (auto data = list[i].lock(); data && data->start) next.push_back(std::move(data));
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    for (auto& w : list)
-        if (auto data = w.lock()) media::start_decode(*data, {});
+    for (auto& data : next) media::start_decode(*data, {});
 }
 
 }  // namespace sdl

@@ -19,7 +19,9 @@ namespace sdl {
 
 class PngDecoder {
 public:
-    PngDecoder();
+    // `threads`: the decoding threads (WorkQueue's count; 0 for none: the frame loop decodes, see
+    // work_between_frames).
+    explicit PngDecoder(int threads = media::WorkQueue::kOnePerCore);
     // The decoder to install into the resources.
     rt::Resources::Decoder decoder();
     // Scale for sprites decoded from now on: stored pixels per source pixel.
@@ -32,21 +34,23 @@ public:
         queue_.reset();
     }
 
-    // Starts decoding, off the main thread, every sprite loaded so far that no frame wanted yet, so
-    // that art shown later (the curtain) is ready before it is needed. Main thread, after a frame.
+    // Starts decoding, off the main thread, the next few sprites loaded that no frame wanted yet
+    // (kUnwantedAtOnce, when the decoding threads are idle), so that art shown later (the curtain, a
+    // panel) is ready before it is needed. Main thread, after a frame.
     void start_unwanted();
-    int threads() const { return queue_ ? queue_->threads() : 0; }
+    static constexpr std::size_t kUnwantedAtOnce = 2;
+    // Without decoding threads: decodes waiting sprites on this thread for about `budget` (the
+    // frame's time left), and returns whether any ran. With threads it does nothing.
+    bool work_between_frames(std::chrono::steady_clock::duration budget);
     // Nothing waits to be decoded or is being decoded.
     bool idle() const { return !queue_ || queue_->idle(); }
     // Sprites loaded whose decode has not started.
     bool any_unwanted() const;
-    // Decodes waiting sprites on this thread until `seconds` have passed; for a build without
-    // decoding threads, between frames. False once none waits.
-    bool decode_for(double seconds);
 
-    // Decodes a file now, on this thread; nullptr (logged) when it cannot be read.
+    // Decodes a file now, on this thread; nullptr (logged) when it cannot be read. With `row_runs`,
+    // a picture whose rows repeat keeps one row of each run.
     static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
-                                            const std::atomic<bool>* stop = nullptr);
+                                            const std::atomic<bool>* stop = nullptr, bool row_runs = false);
 
 private:
     struct Unwanted {

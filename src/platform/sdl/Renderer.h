@@ -5,10 +5,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,10 @@
 #include "platform/sdl/Fonts.h"
 
 namespace sdl {
+
+// A texture's sampling set to `mode` unless it has it already: nearest for pixel-for-pixel copies,
+// linear for scaled ones.
+void set_scale_mode(SDL_Texture* tex, SDL_ScaleMode mode);
 
 class Renderer : public media::Graphics {
 public:
@@ -35,10 +41,43 @@ public:
 
     // The sprite's texture copied into `dst` as it is, for measuring the floor under drawing.
     void copy_plain(const rt::Sprite& sprite, rt::Rect dst);
+    // For benchmarks: the sizes of the sprite's textures made by this renderer (none, one, or two
+    // with one made for the size it is drawn at).
+    std::vector<std::pair<int, int>> texture_sizes(const rt::Sprite& sprite) const;
 
     // Starts decoding, on the decoding threads, every sprite the scene is about to draw, at the size
     // it is drawn at; the frame then waits only for the slowest one.
     void want_sprites(const rt::Engine& engine);
+
+    // --- a frame drawn from the scene's drawing calls, redrawing only what changed
+    // The frame is ours: it keeps what the last frame left. Each frame's drawing calls are recorded
+    // (which also starts decoding what they draw, as want_sprites), and compared with the last
+    // frame's; only the region where they differ is drawn again, with every call under it, over
+    // the pixels left. A picture made again for a sprite (at the size it is drawn at) adds its place.
+    void record_scene(const rt::Engine& engine);
+    // Draws the recorded calls into the current target, the canvas's colour under them: all of them
+    // (`full`: the first frame, a new window size, a frame drawn by others), or the changed region.
+    // Returns what was drawn: everything, a region (screen pixels, y up), or nothing at all. The
+    // region stays the clip of the immediate drawing pass that follows, until end_frame.
+    struct Painted {
+        bool full = false;
+        rt::Rect region{};  // when not full; empty: nothing changed
+    };
+    Painted paint_recorded(rt::Rect canvas, rt::Color under, bool full);
+    // After the immediate drawing pass: true when it drew otherwise than the last frame's while only
+    // a region was painted, so the whole frame must be painted again (repaint_all).
+    bool immediate_changed() const;
+    // Paints the recorded calls whole (then draw the letterbox and replay_immediate).
+    void repaint_all(rt::Rect canvas, rt::Color under);
+    void replay_immediate();
+    // The recorded calls become the last frame's.
+    void end_frame();
+    // Records what the platform's views (adverts) draw over the window: true when it differs from
+    // what they drew at the last call.
+    bool views_changed(const rt::Engine& engine);
+    // The same, and whether every sprite the scene draws can be drawn now, without waiting for a
+    // decode. The textures of the sprites decoded are made meanwhile, for up to `budget`.
+    bool sprites_ready(const rt::Engine& engine, std::chrono::steady_clock::duration budget);
 
     // The canvas's own colour under the scene, filled only if the scene's first drawing does not
     // cover the whole canvas with an opaque sprite (a background). Call before drawing the scene,
@@ -78,10 +117,44 @@ public:
 
 private:
     struct Texture;
+    // One drawing call of a frame, kept to be drawn and to be compared with the next frame's.
+    struct Op {
+        enum class Kind : std::uint8_t { Sprite, Fill, Text, PushClip, PopClip, Backdrop } kind;
+        const rt::Sprite* sprite = nullptr;  // valid during its frame only; compared by `key` and size too
+        std::string key;                      // a sprite's path; a text
+        int w = 0, h = 0;                     // a sprite's size; a text's pixel size and boldness
+        rt::Rect rect{};                      // where it draws; a text's top-left in x, y; a clip
+        rt::Color color{};
+        std::optional<rt::Rect> clip;         // the clip it is drawn under (inside the canvas)
+        rt::SpritePtr backdrop;               // Backdrop: the letterbox's picture
+        bool operator==(const Op& o) const {
+            return kind == o.kind && sprite == o.sprite && key == o.key && w == o.w && h == o.h && rect == o.rect &&
+                   color == o.color && clip == o.clip && backdrop == o.backdrop;
+        }
+    };
+    class Recorder;
+    enum class Pass { All, Settle, Blit };   // draw, only make textures, only copy them
+    enum class Phase { Scene, Immediate };
+    void replay(const std::vector<Op>& ops);
+    void paint_all(rt::Rect canvas, rt::Color under);
+    std::optional<rt::Rect> changed_region();  // nullopt: redraw everything
+    std::optional<rt::Rect> bounds(const Op& op);  // nullopt: it draws nothing
+    rt::Rect whole_scaled_copies(rt::Rect region);
+    bool drawn_scaled(const rt::Sprite& sprite, rt::Rect dst) const;
+    bool settle_sprite(const rt::Sprite& sprite, rt::Rect dst);  // true: its picture changed
+    void blit_sprite(const rt::Sprite& sprite, rt::Rect dst, rt::Color tint);
+    void copy_rows(SDL_Texture* tex, SDL_Rect d, const std::vector<media::RowRun>& runs);  // pixel for pixel
+    SDL_Texture* unfolded(Texture& t);  // a picture held as its runs, whole, for drawing it scaled
+    void drop_unfolded(Texture& t);
+    bool ready_to_draw(const rt::Sprite& sprite) const;
     std::size_t large_texture_bytes() const;  // an eighth of the canvas in the window, in texture bytes
     Texture* texture_for(const rt::Sprite& sprite, rt::Rect dst);
     SDL_Texture* upload(const media::Pixels& px, const std::string& path);
-    void take_picture(Texture& t, const media::SpriteImagePtr& img, const std::string& path);  // replaces its texture
+    // The sprite's picture made anew at `size`, the one way every texture is made again: decoded
+    // again from its file, or made again by the code that made it (which has its one size). nullptr
+    // when it cannot be.
+    media::SpriteImagePtr picture_again(const rt::Sprite& sprite, media::DecodeSize size);
+    void take_picture(Texture& t, const media::SpriteImagePtr& img, const rt::Sprite& sprite);  // replaces its texture
     SDL_Texture* sized_texture(const rt::Sprite& sprite, rt::Rect dst, int w, int h);
     void settle_canvas_for(const SDL_FRect* opaque_cover);
     SDL_FRect to_sdl(rt::Rect r) const { return {r.x, screen_h_ - (r.y + r.h), r.w, r.h}; }
@@ -105,6 +178,14 @@ private:
     std::vector<std::weak_ptr<Texture>> remakeable_;  // textures of sprites that can be decoded or made again
     std::shared_ptr<std::size_t> bytes_in_use_ = std::make_shared<std::size_t>(0);
 
+    std::vector<Op> ops_, last_ops_;       // this frame's scene drawing and the last drawn frame's
+    std::vector<Op> immediate_, last_immediate_;  // the same of the immediate drawing pass
+    std::vector<Op> views_;                // what the platform's views drew over the window last
+    Pass pass_ = Pass::All;
+    Phase phase_ = Phase::Scene;
+    bool partial_ = false;                 // this frame painted a region only
+    std::vector<const rt::Sprite*> made_ahead_;  // textures made while the frame waited for its art
+    std::vector<const rt::Sprite*> remade_;  // during the settling pass: sprites whose picture was made anew
     rt::SpritePtr backdrop_;               // set by this frame's drawing
     struct Letterbox {
         SDL_Texture* tex = nullptr;        // the whole screen, of which the bars are copied

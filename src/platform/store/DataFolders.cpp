@@ -52,9 +52,9 @@ fs::path data_dir() {
 }
 void set_data_dir(fs::path dir) { g_data = std::move(dir); }
 
-void tidy_data_folder() {
-    files::remove_stale_temporaries(data_dir(), [](std::string_view target, bool hidden) {
-        return !hidden && std::find(std::begin(kDataFiles), std::end(kDataFiles), target) != std::end(kDataFiles);
+void tidy_data_folder(const std::vector<std::string_view>& files) {
+    files::remove_stale_temporaries(data_dir(), [&files](std::string_view target, bool hidden) {
+        return !hidden && std::find(files.begin(), files.end(), target) != files.end();
     });
 }
 

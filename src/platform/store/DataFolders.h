@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -11,12 +12,10 @@ namespace rt {
 std::filesystem::path data_dir();
 void set_data_dir(std::filesystem::path dir);
 
-// The files the game keeps in the data folder and replaces whole.
-inline constexpr std::string_view kDataFiles[] = {"prefs.json", "Saves.json", "Doll.json"};
-
-// Removes the temporary files of data files that an earlier run left when it was stopped while
-// writing. Run at start, before anything is read.
-void tidy_data_folder();
+// Removes the temporary files that an earlier run left beside these files of the data folder (the
+// files the program replaces whole) when it was stopped while writing. Run at start, before anything
+// is read.
+void tidy_data_folder(const std::vector<std::string_view>& files);
 
 // XDG_PICTURES_DIR (from the environment or $XDG_CONFIG_HOME/user-dirs.dirs), default ~/Pictures;
 // or what set_pictures_dir chose.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Log.h"
 #include "platform/media/Pixels.h"
 #include "platform/media/Shapes.h"
@@ -158,4 +160,40 @@ TEST(Shapes, ARoundedRectangleIsSolidInsideAndRoundAtItsCornersOnly) {
             EXPECT_EQ(alpha(x, y), alpha(39 - x, y));
             EXPECT_EQ(alpha(x, y), alpha(x, 23 - y));
         }
+}
+
+namespace {
+// A picture whose row y has the colour rows(y).
+Pixels banded(int w, int h, const std::function<std::uint32_t(int y)>& rows) {
+    Pixels p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.at(x, y) = rows(y) + (x == 3 ? 1 : 0);  // not one colour across
+    return p;
+}
+}  // namespace
+
+TEST(Pixels, RepeatedRowsAreKeptOnceEachAndUnfoldToThePicture) {
+    struct Case {
+        const char* what;
+        std::function<std::uint32_t(int)> rows;
+        std::size_t runs;  // 0: kept whole
+    } cases[] = {
+        {"bands of ten", [](int y) { return 0xff000000u | unsigned(y / 10); }, 10},
+        {"one colour", [](int) { return 0xff112233u; }, 1},
+        {"every row its own", [](int y) { return 0xff000000u | unsigned(y); }, 0},
+        {"just over half the rows", [](int y) { return 0xff000000u | unsigned(y < 52 ? y : 99); }, 0},
+        {"half the rows exactly", [](int y) { return 0xff000000u | unsigned(y < 49 ? y : 99); }, 50},
+    };
+    for (const Case& c : cases) {
+        const Pixels whole = banded(8, 100, c.rows);
+        media::SpriteImage img;
+        img.pixels = whole;
+        img.runs = media::keep_row_runs(img.pixels);
+        EXPECT_EQ(img.runs.size(), c.runs) << c.what;
+        EXPECT_EQ(img.pixels.height, c.runs ? int(c.runs) : 100) << c.what;
+        EXPECT_EQ(img.pixels.argb.size(), std::size_t(8) * img.pixels.height) << c.what << ": the rest of the memory goes";
+        ASSERT_EQ(img.height(), 100) << c.what;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 8; ++x) ASSERT_EQ(img.at(x, y), whole.at(x, y)) << c.what << " at " << x << "," << y;
+    }
 }

@@ -7,8 +7,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/SpriteData.h"
+#include "platform/core/Engine.h"
 #include "platform/sdl/PngDecoder.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "support/HeadlessGame.h"
 #include "support/PngFiles.h"
 
@@ -51,6 +53,65 @@ rt::SceneDef scene_with(std::string sprite, rt::Rect r) {
             }};
 }
 
+// Rows in bands of seven, each row also different across.
+std::uint32_t bands(int x, int y) { return 0xff000000u | unsigned((y / 7) * 9) << 8 | unsigned(x * 5 % 256); }
+
+TEST_F(SpriteFixture, APictureOfRepeatedRowsIsHeldSmallAndDrawnAsItIsWhereverItIsCut) {
+    ASSERT_TRUE(testing_support::write_rgba_png(res / "Sprites/bands.png", 50, 300, bands));
+    // Shown in part through a scroll view's clip that cuts its bands in the middle, as a list shows
+    // a panel's art; its top 20 rows are also above the screen's top edge.
+    rt::SceneDef def{"Bands", [](rt::Scene& s) {
+                         auto place = [](rt::Object& o, rt::Rect r) {
+                             o.rect.anchor_min = o.rect.anchor_max = o.rect.pivot = {0, 0};
+                             o.rect.position = {r.x, r.y};
+                             o.rect.size = {r.w, r.h};
+                         };
+                         rt::Object& view = s.add_root("View");
+                         place(view, {600, 1700, 41, 220});
+                         view.add<ui::ScrollView>().clamped = false;
+                         rt::Object& pic = view.add_child("Pic");
+                         place(pic, {0, -59, 50, 300});  // its top 21 rows above the screen's top
+                         pic.add<ui::Image>().set_sprite(s.engine().resources().sprite("Sprites/bands"));
+                     }};
+    HeadlessGame game({def}, options(1080, 1920));
+    auto sprite = game.find("View/Pic")->get<ui::Image>()->sprite();
+    auto img = media::resolve_sprite(*sprite);  // waits for the decoding thread
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->runs.size(), 43u) << "one row of each band";
+    img.reset();
+    game.frames(1);
+    EXPECT_LT(game.backend().texture_bytes(), 50u * 300 * 4 / 4) << "the texture holds the bands' rows only";
+    media::Picture p = game.screen();
+    const int top = 1920 - (1700 - 59 + 300);  // the screen row of the picture's first row, y down: -21
+    for (int y = 0; y < 220; ++y)                  // the view's rows on the screen, cutting a band below
+        for (int x = 0; x < 41; ++x)
+            ASSERT_EQ(HeadlessGame::pixel(p, 600 + x, y), bands(x, y - top) & 0xffffffu) << "at " << x << "," << y;
+    EXPECT_NE(HeadlessGame::pixel(p, 645, 100), bands(45, 100 - top) & 0xffffffu) << "nothing beside the view";
+}
+
+TEST_F(SpriteFixture, APictureOfRepeatedRowsDrawnScaledLooksAsTheWholePictureScaled) {
+    ASSERT_TRUE(testing_support::write_rgba_png(res / "Sprites/bands.png", 50, 300, bands));
+    HeadlessGame game({scene_with("Sprites/bands", {100, 100, 50, 300})}, options(1080, 1920));
+    game.frames(1);  // decoded at its size, held as its runs
+    // The same picture made in code, whole, beside it.
+    auto whole = media::decode_sprite(res / "Sprites/bands.png", "Sprites/bands", {1});
+    ASSERT_TRUE(whole && whole->runs.empty());
+    rt::Object& ref = game.engine().active_scene()->add_root("Ref");
+    ref.rect.anchor_min = ref.rect.anchor_max = ref.rect.pivot = {0, 0};
+    ref.add<ui::Image>().set_sprite(media::make_sprite("whole bands", whole->pixels));
+    // Both drawn larger: scaled while drawn, at the same place within a pixel.
+    rt::Object& pic = *game.find("Pic");
+    pic.rect.size = ref.rect.size = {69, 411};
+    pic.rect.position = {100.25f, 100.5f};
+    ref.rect.position = {400.25f, 100.5f};
+    game.engine().mark_dirty();
+    game.frames(1);
+    media::Picture p = game.screen();
+    for (int y = 1920 - 520; y < 1920 - 95; ++y)
+        for (int x = 95; x < 175; ++x)
+            ASSERT_EQ(HeadlessGame::pixel(p, x, y), HeadlessGame::pixel(p, x + 300, y)) << "at " << x << "," << y;
+}
+
 TEST_F(SpriteFixture, TrimmingKeepsWhatTheSpriteShowsInPlace) {
     HeadlessGame game({scene_with("Sprites/square", {200, 200, 100, 100})}, options(1080, 1920));
     game.frames(1);
@@ -77,7 +138,7 @@ TEST_F(SpriteFixture, ScaledOnceForTheWindowAtLoad) {
     ASSERT_TRUE(img);
     EXPECT_FLOAT_EQ(img->scale, 0.5f);
     EXPECT_EQ(img->pixels.width, 100);
-    EXPECT_EQ(img->pixels.height, 60);
+    EXPECT_EQ(img->height(), 60);
     game.frames(1);
     media::Picture p = game.screen();
     // Canvas (100..300, 100..220) is screen (50..150, 50..110) at half scale.
@@ -144,7 +205,7 @@ TEST_F(SpriteFixture, PreloadedSpritesAreDecodedOnSeveralThreads) {
         ASSERT_TRUE(s);
         auto img = media::resolve_sprite(*s);
         ASSERT_TRUE(img);
-        EXPECT_EQ(img->pixels.at(5, 5), 0xff000000u | unsigned(i * 20));
+        EXPECT_EQ(img->at(5, 5), 0xff000000u | unsigned(i * 20));
     }
 }
 

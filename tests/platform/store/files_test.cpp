@@ -170,7 +170,7 @@ TEST_F(FilesFixture, TemporariesOfEndedRunsAreRemovedByTheirExactPattern) {
     fs::create_symlink("/dev/zero", dir / ("Saves.json.tmp-" + dead + "-1"));
 
     rt::set_data_dir(dir.path());
-    rt::tidy_data_folder();
+    rt::tidy_data_folder({"prefs.json", "Saves.json", "Doll.json"});
     auto expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries(dir.path()), expected);
