@@ -128,9 +128,8 @@ bool TakeScreenshot::take_and_save() {
         } else if (device::check_gallery_permission() != device::GalleryPermission::Granted) {
             rt::log("TakeScreenshot: the gallery refused the photo; no photo was saved");
         } else {
-            device::save_image_to_gallery(std::move(*texture), "Pictures/" + device::product_name(),
-                                          photo_file_name(device::local_time()));
-            saved = true;
+            saved = device::save_image_to_gallery(std::move(*texture), "Pictures/" + device::product_name(),
+                                                  photo_file_name(device::local_time()));
         }
     } catch (const std::exception& e) {
         rt::log(std::string("TakeScreenshot: the photo failed (") + e.what() + "); no photo was saved");

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "app/Script.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Clock.h"
@@ -21,6 +23,21 @@ namespace {
 // The program's own files in the data folder, beside the game's.
 constexpr std::string_view kPrefsFile = "prefs.json";
 constexpr std::string_view kLogFile = "log.txt";
+
+// A running game: the script it plays and the launch.
+struct Session {
+    Script script;
+    bool scripted = false;
+    std::unique_ptr<Launch> launch;
+
+    // The game quits (see ~Launch); returns `code`.
+    int finish(int code) {
+        launch.reset();
+        rt::log("~~~ " + device::product_name() + " ends ~~~");
+        rt::close_log_file();
+        return code;
+    }
+};
 }  // namespace
 
 std::filesystem::path executable_dir() {
@@ -83,40 +100,39 @@ int run(const std::vector<std::string>& args, rt::GameDef game) {
     device::set_gallery_permission_mode(o.gallery_permission.empty() ? "granted" : o.gallery_permission);
     if (o.seed) rt::seed_random(*o.seed);
 
-    int code = 0;
-    {
-        LaunchDef def;
-        def.resources = resources;
-        def.prefs_file = rt::data_dir() / kPrefsFile;
-        def.headless = o.headless;
-        def.width = o.width;
-        def.height = o.height;
-        def.title = device::product_name();
-        def.hold_for_art = !o.headless;  // in a window the game keeps its pace while art decodes
-        if (o.ads) {
-            // The desktop's advertising SDK is the simulated network.
-            def.ads.emplace();
-            def.ads->fill = *adsdk::parse_fill(o.ad_network);
-            def.ads->request_log = o.ad_log;
-        }
-        Launch launch(std::move(game), def);
-        if (!launch.ok()) {
-            rt::log("app: " + launch.error());
-            code = 1;
-        } else if (launch.engine().scene_count_in_build() == 0) {
-            rt::log("app: the build has no scenes");
-            code = 1;
-        } else {
-            if (!o.script.empty())
-                launch.backend().set_input_source([&script](rt::Engine& e, ui::InputFeed& f) { script.poll(e, f); });
-            launch.engine().load_scene_now(0);
-            launch.engine().run();
-            if (!o.script.empty()) code = script.exit_code();
-        }
+    LaunchDef def;
+    def.resources = resources;
+    def.prefs_file = rt::data_dir() / kPrefsFile;
+    def.headless = o.headless;
+    def.width = o.width;
+    def.height = o.height;
+    def.title = device::product_name();
+    def.hold_for_art = !o.headless;  // in a window the game keeps its pace while art decodes
+    if (o.ads) {
+        // The desktop's advertising SDK is the simulated network.
+        def.ads.emplace();
+        def.ads->fill = *adsdk::parse_fill(o.ad_network);
+        def.ads->request_log = o.ad_log;
     }
-    rt::log("~~~ " + device::product_name() + " ends ~~~");
-    rt::close_log_file();
-    return code;
+    // The running game lives on the heap: in the browser this function returns while the frames go
+    // on, and the session ends after the last of them.
+    auto session = std::make_shared<Session>();
+    session->script = std::move(script);
+    session->scripted = !o.script.empty();
+    session->launch = std::make_unique<Launch>(std::move(game), def);
+    Launch& launch = *session->launch;
+    if (!launch.ok()) {
+        rt::log("app: " + launch.error());
+        return session->finish(1);
+    }
+    if (launch.engine().scene_count_in_build() == 0) {
+        rt::log("app: the build has no scenes");
+        return session->finish(1);
+    }
+    if (session->scripted)
+        launch.backend().set_input_source([s = session.get()](rt::Engine& e, ui::InputFeed& f) { s->script.poll(e, f); });
+    launch.engine().load_scene_now(0);
+    return rt::run_frames(launch.engine(), [session] { return session->finish(session->scripted ? session->script.exit_code() : 0); });
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/device/Gallery.h"
 #include "platform/media/Picture.h"
 #include "platform/media/Visual.h"
 #include "platform/media/Png.h"
@@ -264,6 +265,7 @@ void Script::run(rt::Engine& engine, ui::InputFeed& feed, const Command& c) {
         if (out.has_parent_path()) rt::files::ensure_folder(out.parent_path());
         if (!media::write_png(c.args[0], pic)) return fail(engine, c.line, "cannot write " + c.args[0]);
         rt::log("script: wrote " + c.args[0]);
+        device::offer_file(out);  // in the browser, a download
     } else if (c.name == "quit") {
         finished_ = true;
         engine.quit();

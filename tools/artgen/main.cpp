@@ -3,6 +3,7 @@
 //   artgen --out DIR              generate the whole set into DIR
 //   artgen --contact-sheets DIR   one PNG grid per sprite family, each cell labelled, for review
 //   artgen --compose-test FILE    dolls composed from the rig and the sprites, for review
+//   artgen --web-icons DIR        the web page's application icons (icon-192.png, icon-512.png)
 //   --scale K                     scale of the composed dolls (default 0.5)
 //   --threads N                   worker threads (default: all cores)
 
@@ -301,6 +302,31 @@ int compose_test(const fs::path& file, double k) {
     return missing ? 1 : 0;
 }
 
+// The application's icon at `size` pixels: a made-up doll's face on the game's pink, in a rounded
+// square with room around it for the shapes a phone cuts icons to.
+int web_icons(const fs::path& dir) {
+    Doll d;
+    d.Culoare = 3; d.FormaGura = 1; d.Nas = 2; d.FormaOchi = 1; d.Sprancene = 2; d.Coafura = 1;
+    d.MakeupRuj = 2; d.MakeupLentile = 1; d.MakeupBlush = 1;
+    fs::create_directories(dir);
+    int missing = 0;
+    for (int size : {192, 512}) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1.0, 0.84, 0.92);
+        cairo_paint(cr);
+        const double cw = rig::kCloseupWidth, ch = rig::kCloseupHeight;
+        const double k = 0.8 * size / std::max(cw, ch);
+        cairo_translate(cr, (size - cw * k) / 2, (size - ch * k) / 2);
+        cairo_scale(cr, k, k);
+        compose(cr, rig::kCloseup, [&](std::string_view l) { return closeup_path(d, l); }, missing);
+        cairo_destroy(cr);
+        write_png(s, (dir / ("icon-" + std::to_string(size) + ".png")).string());
+        cairo_surface_destroy(s);
+    }
+    return missing ? 1 : 0;
+}
+
 }  // namespace
 
 // Cores this process may run on (a CI runner or taskset may allow fewer than the machine has).
@@ -311,7 +337,7 @@ unsigned usable_cores() {
 }
 
 int main(int argc, char** argv) {
-    std::string out, sheets, compose_file;
+    std::string out, sheets, compose_file, icons;
     double scale = 0.5;  // of the composed dolls
     unsigned threads = usable_cores();
     for (int i = 1; i < argc; ++i) {
@@ -326,15 +352,16 @@ int main(int argc, char** argv) {
         if (a == "--out") out = value();
         else if (a == "--contact-sheets") sheets = value();
         else if (a == "--compose-test") compose_file = value();
+        else if (a == "--web-icons") icons = value();
         else if (a == "--scale") scale = std::atof(value().c_str());
         else if (a == "--threads") threads = std::max(1, std::atoi(value().c_str()));
         else {
-            std::fprintf(stderr, "usage: artgen [--out DIR] [--contact-sheets DIR] [--compose-test FILE] [--threads N]\n");
+            std::fprintf(stderr, "usage: artgen [--out DIR] [--contact-sheets DIR] [--compose-test FILE] [--web-icons DIR] [--threads N]\n");
             return 2;
         }
     }
-    if (out.empty() && sheets.empty() && compose_file.empty()) {
-        std::fprintf(stderr, "usage: artgen [--out DIR] [--contact-sheets DIR] [--compose-test FILE] [--threads N]\n");
+    if (out.empty() && sheets.empty() && compose_file.empty() && icons.empty()) {
+        std::fprintf(stderr, "usage: artgen [--out DIR] [--contact-sheets DIR] [--compose-test FILE] [--web-icons DIR] [--threads N]\n");
         return 2;
     }
     Jobs jobs;
@@ -347,5 +374,6 @@ int main(int argc, char** argv) {
     if (!out.empty()) rc |= generate(jobs, out, threads);
     if (!sheets.empty()) rc |= contact_sheets(jobs, sheets, threads);
     if (!compose_file.empty()) rc |= compose_test(compose_file, scale);
+    if (!icons.empty()) rc |= web_icons(icons);
     return rc;
 }

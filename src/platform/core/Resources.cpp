@@ -1,7 +1,9 @@
 #include "platform/core/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -36,9 +38,11 @@ bool sprite_size_allowed(long long width, long long height, std::string_view wha
 }
 
 std::shared_ptr<Sprite> read_png_header(const fs::path& file, const std::string& path) {
-    std::ifstream in(file, std::ios::binary);
+    // Unbuffered: the 24 bytes and no more are read (the browser's art folder knows a file's header
+    // before the file itself arrived).
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return nullptr;
+    if (!in || std::setvbuf(in.get(), nullptr, _IONBF, 0) != 0 || std::fread(h, 1, sizeof h, in.get()) != sizeof h) return nullptr;
     // The signature, then the header chunk, which a PNG always has first.
     static const unsigned char sig[16] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     if (!std::equal(sig, sig + 16, h)) return nullptr;
@@ -119,13 +123,18 @@ void Resources::preload(const std::vector<std::string>& paths, int threads) {
     if (threads <= 0) threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     threads = std::min<int>(threads, static_cast<int>(todo.size()));
     std::vector<SpritePtr> out(todo.size());
+    auto share = [&](int t) {
+        for (std::size_t i = t; i < todo.size(); i += threads)
+            if (auto f = file(todo[i], ".png")) out[i] = decode(*f, todo[i]);
+    };
+#ifdef DM_NO_THREADS
+    threads = 1;  // a build without threads does it all here
+    share(0);
+#else
     std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back([&, t] {
-            for (std::size_t i = t; i < todo.size(); i += threads)
-                if (auto f = file(todo[i], ".png")) out[i] = decode(*f, todo[i]);
-        });
+    for (int t = 0; t < threads; ++t) pool.emplace_back(share, t);
     for (auto& th : pool) th.join();
+#endif
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < todo.size(); ++i) cache_.emplace(todo[i], out[i]);
 }

@@ -1,8 +1,12 @@
 #include "platform/device/Device.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" int dm_page_open(const char* url);  // web/library.js
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <cstring>
@@ -11,12 +15,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace device {
 namespace {
 std::function<bool(const std::vector<std::string>&)> g_opener;
 
+#ifndef __EMSCRIPTEN__
 // Starts the program with its argument list, no shell in between; reaps it in the background.
 bool spawn(const std::vector<std::string>& argv) {
     std::vector<char*> args;
@@ -33,6 +40,17 @@ bool spawn(const std::vector<std::string>& argv) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+}
+#endif
+
+// Opens the address: on the desktop through xdg-open, in the browser in a new tab that gets no hold on
+// the game's page (noopener).
+bool start_opener(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+    return dm_page_open(argv[1].c_str()) != 0;
+#else
+    return spawn(argv);
+#endif
 }
 
 // Letters, digits and the characters an address may hold (RFC 3986), nothing else: no spaces,
@@ -96,7 +114,7 @@ bool open_url(std::string_view url) {
         target = store_host() + "/store/apps/" + std::string(rest);
     }
     std::vector<std::string> argv{"xdg-open", target};
-    bool ok = g_opener ? g_opener(argv) : spawn(argv);
+    bool ok = g_opener ? g_opener(argv) : start_opener(argv);
     if (ok) rt::log("device: opening " + target);
     return ok;
 }

@@ -16,6 +16,11 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
 
+#ifdef __EMSCRIPTEN__
+// web/library.js: offers bytes as a download; 0 when the browser refused.
+extern "C" int dm_page_download(const char* data, std::size_t size, const char* name, const char* mime);
+#endif
+
 namespace device {
 namespace fs = std::filesystem;
 
@@ -25,6 +30,7 @@ namespace {
 std::atomic<GalleryPermission> g_state{GalleryPermission::Granted};
 std::atomic<GalleryPermission> g_answer{GalleryPermission::Granted};
 
+#ifndef __EMSCRIPTEN__  // the browser has no threads: its photos go out as downloads at once
 // One thread writes the pictures in the order they were handed over, so a second picture of the
 // same second always sees the first on disk. Pictures still queued when the program ends are written
 // before it exits.
@@ -80,6 +86,7 @@ Saver& saver() {
     static Saver s;
     return s;
 }
+#endif
 
 constexpr std::string_view kPng = ".png";
 
@@ -206,21 +213,63 @@ std::optional<fs::path> write_gallery_picture(const media::ScaledPicture& pictur
     return write_into(picture, *folder, file_name);
 }
 
-void save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name) {
+#ifdef __EMSCRIPTEN__
+namespace {
+bool download(std::string_view bytes, const std::string& name) {
+    return dm_page_download(bytes.data(), bytes.size(), name.c_str(), "image/png") != 0;
+}
+}  // namespace
+
+bool save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name) {
     if (picture.empty()) {
         rt::log("gallery: nothing to save for '" + std::string(file_name) + "': the picture is empty");
-        return;
+        return false;
+    }
+    if (!checked_folder(album, file_name)) return false;
+    // No worker in the page: the fast encoding takes one frame.
+    auto row = [&picture](int y, std::uint8_t* room) {
+        picture.row(y, room);
+        return room;
+    };
+    auto png = media::encode_png(media::PngRows{picture.width(), picture.height(), row}, media::PngSpeed::Fast);
+    if (!png) return false;
+    if (!download(*png, std::string(file_name))) {
+        rt::log("gallery: the browser refused the download of " + std::string(file_name));
+        return false;
+    }
+    rt::log("gallery: offered " + std::string(file_name) + " as a download");
+    return true;
+}
+
+void offer_file(const fs::path& file) {
+    auto read = rt::files::read_text(file);
+    if (!read || !download(*read, file.filename().string())) rt::log("gallery: cannot offer " + file.string() + " as a download");
+}
+
+void wait_for_gallery() {}
+
+#else
+
+void offer_file(const fs::path&) {}
+
+bool save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name) {
+    if (picture.empty()) {
+        rt::log("gallery: nothing to save for '" + std::string(file_name) + "': the picture is empty");
+        return false;
     }
     // The folder is settled here, on the caller's thread; the worker only encodes and writes.
     auto folder = checked_folder(album, file_name);
-    if (!folder) return;
+    if (!folder) return false;
     // Shared, as a queued job must be copyable; the picture itself is never copied.
     auto held = std::make_shared<const media::ScaledPicture>(std::move(picture));
     saver().push([held = std::move(held), folder = std::move(*folder), name = std::string(file_name)] {
         write_into(*held, folder, name);
     });
+    return true;
 }
 
 void wait_for_gallery() { saver().wait_idle(); }
+
+#endif
 
 }  // namespace device

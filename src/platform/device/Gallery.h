@@ -22,9 +22,15 @@ void request_gallery_permission(GalleryAccess access = GalleryAccess::Write);
 
 // Saves the picture as a PNG under the album with this file name (which must end in ".png"). A
 // picture of that name already there is never replaced: the new one gets " (1)", " (2)", ... before
-// ".png". Returns at once; errors are logged, nothing is reported back. The picture's rows are made
-// on the worker as they are encoded.
-void save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name);
+// ".png". Returns at once, true when the picture was taken (errors of the writing itself are logged,
+// not reported back); the picture's rows are made on the worker as they are encoded. In the browser
+// the gallery is the player's downloads: the PNG is offered as a download named `file_name`, and
+// false says the browser refused it.
+bool save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name);
+
+// A file the game made for the player (a script's screenshot): on the desktop it is where it was
+// written; in the browser it is offered as a download named after the file.
+void offer_file(const std::filesystem::path& file);
 
 // How the desktop answers, for testing: "granted", "denied", "ask-grant" (asks, then the player
 // allows) or "ask-deny" (asks, then the player refuses). False (logged) for any other text.

@@ -13,8 +13,9 @@
 namespace media {
 namespace {
 
-// Under AddressSanitizer pictures stay in the ordinary allocator, where it watches their bounds.
-#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer pictures stay in the ordinary allocator, where it watches their bounds; in
+// the browser too, whose mappings cannot be trimmed (a partial munmap fails and then hangs the next).
+#if defined(__SANITIZE_ADDRESS__) || defined(__EMSCRIPTEN__)
 constexpr bool kMapped = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)

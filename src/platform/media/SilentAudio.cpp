@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,25 +18,29 @@ double now() {
 }  // namespace
 
 std::optional<double> wav_seconds(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    // Unbuffered, reading only the chunk headers (the browser's art folder knows them before the
+    // sound itself arrived).
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in || std::setvbuf(in.get(), nullptr, _IONBF, 0) != 0) return std::nullopt;
+    auto read = [&](void* into, std::size_t n) { return std::fread(into, 1, n, in.get()) == n; };
     char riff[12];
-    if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return std::nullopt;
+    if (!read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return std::nullopt;
     auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24; };
     std::uint32_t byte_rate = 0;
     unsigned char head[8];
-    while (in.read(reinterpret_cast<char*>(head), 8)) {
+    while (read(head, 8)) {
         std::string id(reinterpret_cast<char*>(head), 4);
         std::uint32_t size = u32(head + 4);
         if (id == "fmt ") {
             unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            if (size < 16 || !read(fmt, 16)) return std::nullopt;
             byte_rate = u32(fmt + 8);
-            in.seekg(size - 16 + (size & 1), std::ios::cur);
+            if (std::fseek(in.get(), long(size - 16 + (size & 1)), SEEK_CUR) != 0) return std::nullopt;
         } else if (id == "data") {
             if (byte_rate == 0) return std::nullopt;
             return double(size) / byte_rate;
-        } else {
-            in.seekg(size + (size & 1), std::ios::cur);
+        } else if (std::fseek(in.get(), long(size + (size & 1)), SEEK_CUR) != 0) {
+            return std::nullopt;
         }
     }
     return std::nullopt;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <malloc.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/media/AudioDevice.h"
@@ -65,7 +69,38 @@ void* sdl_realloc(void* p, std::size_t n) {
     return q;
 }
 void sdl_free(void* p) { media::picture_free(p); }
+
+// Large decode buffers are mapped apart and go back to the system when freed, rather than staying in
+// the allocator's free lists after a scene's sprites are uploaded. (A browser's memory never shrinks.)
+void map_large_blocks_apart() {
+#ifndef __EMSCRIPTEN__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+void give_back_free_memory() {
+#ifndef __EMSCRIPTEN__
+    malloc_trim(0);
+#endif
+}
+
+// The page's frames never wait and it has no threads to decode on: there the decodes run between
+// frames, and a frame whose art is not there yet is held under the last one, script or not.
+BackendOptions for_this_platform(BackendOptions o) {
+#ifdef __EMSCRIPTEN__
+    o.hold_for_art = true;
+    o.decode_threads = 0;
+#endif
+    return o;
+}
+
+// The browser's own back (the phone's gesture or button), which the page passes on: the back key.
+bool g_page_back = false;
+bool take_page_back() { return std::exchange(g_page_back, false); }
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void dm_page_back() { g_page_back = true; }
+#endif
 
 struct Backend::Impl {
     rt::Engine& engine;
@@ -97,7 +132,7 @@ struct Backend::Impl {
     bool trim_pending = false;  // textures were made; decode memory to hand back once decoding is done
     std::uint64_t drawn = 0;
 
-    Impl(rt::Engine& e, BackendOptions o) : engine(e), options(std::move(o)) {}
+    Impl(rt::Engine& e, BackendOptions o) : engine(e), options(for_this_platform(std::move(o))) {}
 
     // Decoding on this thread, where there are no decoding threads, in what is left of the frame's
     // period (a part of it, so the frame's own work and the wait keep theirs).
@@ -207,7 +242,9 @@ struct Backend::Impl {
 Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_unique<Impl>(engine, std::move(options))) {
     Impl& m = *impl_;
     if (m.options.headless) {
+#ifndef __EMSCRIPTEN__  // the page has only its canvas: headless there is the software renderer drawing into it
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#endif
         // The software renderer writes straight into the window's pixels; no GL in between.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
@@ -219,9 +256,7 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     std::call_once(routed, [] { SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
-    // Large decode buffers are mapped apart and go back to the system when freed, rather than staying
-    // in the allocator's free lists after a scene's sprites are uploaded.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    map_large_blocks_apart();
     if (TTF_Init() != 0) rt::log(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -350,6 +385,9 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) m.update_size();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) m.need_present = true;
+            // Out of sight (a hidden page, a minimised window) the sound waits; it comes back with the window.
+            if (m.mixer && (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)) m.mixer->pause_all(true);
+            if (m.mixer && (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)) m.mixer->pause_all(false);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -382,6 +420,7 @@ void Backend::poll_input(rt::Engine& engine, rt::Input& in) {
             break;
         }
     }
+    if (take_page_back()) in.back_down = true;
     if (m.source) m.source(engine, m.feed);
     m.feed.apply(in);
 }
@@ -484,13 +523,14 @@ void Backend::present(rt::Engine& engine) {
         m.frames_since_start_unwanted = 0;
         m.decoder.start_unwanted();
     }
+    if (m.mixer) m.mixer->poll();
     if (drew) m.painter->let_go_of_unseen();
     m.decode_between_frames();
     if (m.painter->take_textures_made() > 0) m.trim_pending = true;
     if (m.trim_pending && m.decoder.idle()) {
         m.trim_pending = false;
         media::release_spare_pictures();
-        malloc_trim(0);
+        give_back_free_memory();
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" int dm_page_art_ready(const char* file);  // 1 here, 0 on its way, -1 never
+#endif
+
 namespace sdl {
 
 namespace {
@@ -26,8 +30,27 @@ struct MixerLibrary {
     int (*HaltChannel)(int) = nullptr;
     int (*Volume)(int, int) = nullptr;
     int (*Playing)(int) = nullptr;
+    void (*Pause)(int) = nullptr;
+    void (*Resume)(int) = nullptr;
 
     bool load() {
+#ifdef __EMSCRIPTEN__
+        // The browser loads no libraries at run time: the web build links SDL_mixer in.
+        handle = this;
+        OpenAudio = Mix_OpenAudio;
+        CloseAudio = Mix_CloseAudio;
+        AllocateChannels = Mix_AllocateChannels;
+        QuerySpec = Mix_QuerySpec;
+        LoadWAV_RW = Mix_LoadWAV_RW;
+        FreeChunk = Mix_FreeChunk;
+        PlayChannelTimed = Mix_PlayChannelTimed;
+        HaltChannel = Mix_HaltChannel;
+        Volume = Mix_Volume;
+        Playing = Mix_Playing;
+        Pause = Mix_Pause;
+        Resume = Mix_Resume;
+        return true;
+#endif
         for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
             if ((handle = SDL_LoadObject(name))) break;
         if (!handle) return false;
@@ -39,10 +62,23 @@ struct MixerLibrary {
                get(AllocateChannels, "Mix_AllocateChannels") && get(QuerySpec, "Mix_QuerySpec") &&
                get(LoadWAV_RW, "Mix_LoadWAV_RW") && get(FreeChunk, "Mix_FreeChunk") &&
                get(PlayChannelTimed, "Mix_PlayChannelTimed") && get(HaltChannel, "Mix_HaltChannel") &&
-               get(Volume, "Mix_Volume") && get(Playing, "Mix_Playing");
+               get(Volume, "Mix_Volume") && get(Playing, "Mix_Playing") && get(Pause, "Mix_Pause") && get(Resume, "Mix_Resume");
     }
 };
 MixerLibrary mix;
+
+// Whether a sound file can be read whole now: always on the desktop; in the browser once it arrived
+// (web/library.js asks for it otherwise).
+enum class Arrival { Here, Coming, Never };
+Arrival arrival(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+    int state = dm_page_art_ready(file.c_str());
+    return state > 0 ? Arrival::Here : state == 0 ? Arrival::Coming : Arrival::Never;
+#else
+    (void)file;
+    return Arrival::Here;
+#endif
+}
 }  // namespace
 
 Mixer::Mixer() {
@@ -73,24 +109,69 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool Mixer::decode(Clip& clip) {
+    clip.chunk = mix.LoadWAV_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), 1);
+    clip.coming = false;
+    if (!clip.chunk) {
+        rt::log("audio: cannot read " + clip.file + ": " + SDL_GetError());
+        return false;
+    }
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    mix.QuerySpec(&freq, &format, &channels);
+    double bytes_per_second = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    clip.seconds = bytes_per_second > 0 ? clip.chunk->alen / bytes_per_second : 0;
+    return true;
+}
+
 int Mixer::load_clip(const std::filesystem::path& file) {
     if (!open_) return -1;
     std::string key = file.string();
     if (auto it = by_file_.find(key); it != by_file_.end()) return it->second;
-    Mix_Chunk* chunk = mix.LoadWAV_RW(SDL_RWFromFile(key.c_str(), "rb"), 1);
+    Clip clip;
+    clip.file = key;
     int id = -1;
-    if (!chunk) {
-        rt::log("audio: cannot read " + key + ": " + SDL_GetError());
-    } else {
-        int freq = 0, channels = 0;
-        Uint16 format = 0;
-        mix.QuerySpec(&freq, &format, &channels);
-        double bytes_per_second = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-        clips_.push_back({chunk, bytes_per_second > 0 ? chunk->alen / bytes_per_second : 0});
+    // A clip whose file is on its way (the browser's music) is decoded when it arrives; meanwhile
+    // it counts as playing where it was asked to play.
+    if (arrival(key) == Arrival::Coming) clip.coming = true;
+    else if (!decode(clip)) clip.file.clear();
+    if (clip.coming || clip.chunk) {
+        clips_.push_back(std::move(clip));
         id = static_cast<int>(clips_.size()) - 1;
     }
     by_file_.emplace(key, id);
     return id;
+}
+
+void Mixer::poll() {
+    bool any = false;
+    for (auto& c : clips_) {
+        if (!c.coming) continue;
+        Arrival a = arrival(c.file);
+        if (a == Arrival::Coming) continue;
+        if (a == Arrival::Here) decode(c);
+        else c.coming = false;  // it will not come: the page said why
+        any = true;
+    }
+    if (!any) return;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& w : waiting) {
+        if (clips_[w.clip].coming) {
+            waiting_.push_back(w);
+        } else if (clips_[w.clip].chunk) {
+            int ch = start(w.clip, w.volume, w.loop);
+            if (ch >= 0) channel_voice_[ch] = w.voice;
+        }
+    }
+}
+
+int Mixer::start(int clip, float volume, bool loop) {
+    int ch = mix.PlayChannelTimed(-1, clips_[clip].chunk, loop ? -1 : 0, -1);
+    if (ch < 0 || ch >= kChannels) return -1;  // every channel busy
+    mix.Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (paused_) mix.Pause(ch);
+    return ch;
 }
 
 double Mixer::clip_seconds(int clip) const {
@@ -99,12 +180,21 @@ double Mixer::clip_seconds(int clip) const {
 
 int Mixer::play(int clip, float volume, bool loop) {
     if (!open_ || clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
-    int ch = mix.PlayChannelTimed(-1, clips_[clip].chunk, loop ? -1 : 0, -1);
-    if (ch < 0 || ch >= kChannels) return -1;  // every channel busy
-    mix.Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (clips_[clip].coming) {
+        int voice = next_voice_++;
+        waiting_.push_back({voice, clip, volume, loop});
+        return voice;
+    }
+    int ch = start(clip, volume, loop);
+    if (ch < 0) return -1;
     int voice = next_voice_++;
     channel_voice_[ch] = voice;
     return voice;
+}
+
+Mixer::Waiting* Mixer::waiting(int voice) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [voice](const Waiting& w) { return w.voice == voice; });
+    return it == waiting_.end() ? nullptr : &*it;
 }
 
 int Mixer::channel_of(int voice) const {
@@ -114,18 +204,28 @@ int Mixer::channel_of(int voice) const {
 }
 
 void Mixer::set_volume(int voice, float volume) {
+    if (Waiting* w = waiting(voice)) w->volume = volume;
     int ch = channel_of(voice);
     if (ch >= 0) mix.Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 void Mixer::stop(int voice) {
+    std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
     int ch = channel_of(voice);
     if (ch < 0) return;
     mix.HaltChannel(ch);
     channel_voice_[ch] = 0;
 }
 
+void Mixer::pause_all(bool paused) {
+    if (!open_ || paused == paused_) return;
+    paused_ = paused;
+    if (paused) mix.Pause(-1);
+    else mix.Resume(-1);
+}
+
 bool Mixer::playing(int voice) const {
+    if (const_cast<Mixer*>(this)->waiting(voice)) return true;
     int ch = channel_of(voice);
     return ch >= 0 && mix.Playing(ch);
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/PngDecoder.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace sdl {
 

@@ -16,6 +16,14 @@
 #include <mutex>
 
 #include "platform/core/Log.h"
+#include "platform/store/DataFolders.h"
+
+#ifdef __EMSCRIPTEN__
+// The page's side (web/library.js): whether the browser keeps files (IndexedDB), and the call that
+// hands the data folder's changes to it.
+extern "C" int dm_page_storage_ok();
+extern "C" void dm_page_persist();
+#endif
 
 namespace rt::files {
 namespace fs = std::filesystem;
@@ -147,6 +155,41 @@ OldFile link_old_file(const fs::path& path, TemporaryName style) {
 
 void remove_quietly(const fs::path& p) { ::unlink(p.c_str()); }
 
+// Whether the run that writes under a temporary name still runs. The browser has no process ids
+// (every game there is number 42) and runs one game to a page, whose files are its own until a
+// write is whole: a temporary name found there is always left over.
+bool writer_alive(pid_t pid) {
+#ifdef __EMSCRIPTEN__
+    (void)pid;
+    return false;
+#else
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+#endif
+}
+
+// In the browser the data folder lives in memory and is kept in IndexedDB: a browser that refuses it
+// keeps nothing, and a write there that could not last is no success (said once in the log).
+bool storage_refused(const fs::path& path) {
+#ifdef __EMSCRIPTEN__
+    const std::string dir = data_dir().string() + "/";
+    if (path.string().rfind(dir, 0) != 0 || dm_page_storage_ok()) return false;
+    static bool said = false;
+    if (!said) log("files: this browser keeps no files (IndexedDB is missing or refused): nothing of this game is kept");
+    said = true;
+    return true;
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+// The new file is handed on to what keeps it beyond the page (the browser's IndexedDB).
+void kept() {
+#ifdef __EMSCRIPTEN__
+    dm_page_persist();
+#endif
+}
+
 std::string kind_of(mode_t mode) {
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISCHR(mode)) return "a character device";
@@ -274,6 +317,7 @@ bool replace_whole(const fs::path& path, std::string_view content, TemporaryName
         else log("files: cannot write " + path.string() + ": " + reason);
         return false;
     };
+    if (storage_refused(path)) return fail(EROFS, " (nothing is kept in this browser)");
     fs::path tmp;
     int fd = create_temporary(path, temporary, tmp);
     if (fd < 0) return fail(errno);
@@ -310,6 +354,7 @@ bool replace_whole(const fs::path& path, std::string_view content, TemporaryName
     if (old.spare) remove_quietly(*old.spare);
     // A write never goes through a link out of the folder: the link gives way to a file of its own.
     if (was_link) log("files: " + path.filename().string() + " was a link; it is now a file of its own, and what it led to is left as it was");
+    kept();
     return true;
 }
 
@@ -321,7 +366,7 @@ int remove_stale_temporaries(const fs::path& folder, const std::function<bool(st
         const std::string name = it->path().filename().string();
         auto temporary = parse_temporary_name(name);
         if (!temporary || !ours(temporary->target, temporary->hidden)) continue;
-        if (::kill(temporary->pid, 0) == 0 || errno == EPERM) continue;  // its writer still runs
+        if (writer_alive(temporary->pid)) continue;
         if (::unlink(it->path().c_str()) == 0) {
             log("files: removed " + name + ", left by a run that was stopped while writing");
             ++removed;

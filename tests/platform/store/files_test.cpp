@@ -59,8 +59,12 @@ std::vector<std::string> entries(const fs::path& dir) {
     return out;
 }
 
-// A process id that no running process has: a child's, once it has ended.
+// A process id that no running process has: a child's, once it has ended. (The web build has no
+// processes: there any number will do.)
 pid_t ended_process() {
+#ifdef __EMSCRIPTEN__
+    return 4242;
+#endif
     pid_t pid = ::fork();
     if (pid == 0) ::_exit(0);
     ::waitpid(pid, nullptr, 0);
@@ -88,12 +92,24 @@ struct ReplaceFault : FilesFixture, ::testing::WithParamInterface<StepFault> {
     }
 };
 
+// The web build has no hard links, so the old file has no second name to be put back from: a
+// folder that fails to sync after the rename keeps the new file there (the write still fails). Its
+// folders live in memory and never fail to sync.
+bool new_file_stays(const StepFault& fault) {
+#ifdef __EMSCRIPTEN__
+    return fault.step == Step::FolderFsync;
+#else
+    (void)fault;
+    return false;
+#endif
+}
+
 TEST_P(ReplaceFault, LeavesTheOldFileWholeAndNoTemporaryAndSaysItFailed) {
     const std::string old_text = "{\"Poze\":[{\"Culoare\":2}]}";
     ASSERT_TRUE(rt::files::replace_whole(file, old_text));
     inject();
     EXPECT_FALSE(rt::files::replace_whole(file, std::string(5000, 'n')));
-    EXPECT_EQ(rt::files::read_text(file), old_text);
+    EXPECT_EQ(rt::files::read_text(file), new_file_stays(GetParam()) ? std::string(5000, 'n') : old_text);
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Saves.json"});
     EXPECT_TRUE(rt::log_contains("files: cannot write " + file.string() + ": " + std::strerror(GetParam().error)));
 }
@@ -101,7 +117,7 @@ TEST_P(ReplaceFault, LeavesTheOldFileWholeAndNoTemporaryAndSaysItFailed) {
 TEST_P(ReplaceFault, LeavesNoFileWhereThereWasNone) {
     inject();
     EXPECT_FALSE(rt::files::replace_whole(file, "{}"));
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{});
+    EXPECT_EQ(entries(dir.path()), new_file_stays(GetParam()) ? std::vector<std::string>{"Saves.json"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReplaceFault,
@@ -130,10 +146,9 @@ TEST_F(FilesFixture, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
 
 TEST_F(FilesFixture, TemporariesOfEndedRunsAreRemovedByTheirExactPattern) {
     const std::string dead = std::to_string(ended_process()), alive = std::to_string(::getpid());
-    const std::vector<std::string> stale = {"Saves.json.tmp-" + dead, "prefs.json.tmp-" + dead + "-3"};
-    const std::vector<std::string> kept = {
+    std::vector<std::string> stale = {"Saves.json.tmp-" + dead, "prefs.json.tmp-" + dead + "-3"};
+    std::vector<std::string> kept = {
         "Saves.json",
-        "prefs.json.tmp-" + alive,            // being written by a running game
         "notes.txt.tmp-" + dead,              // not a file of the game
         ".Saves.json.tmp-" + dead,            // not how the game names them here
         "Saves.json.tmp-" + dead + "x",
@@ -143,6 +158,13 @@ TEST_F(FilesFixture, TemporariesOfEndedRunsAreRemovedByTheirExactPattern) {
         "Saves.json.tmp-99999999999",
         "Saves.json.damaged-20240101-101010",
     };
+    // Being written by a running game; in the browser, where one page runs one game whose writes are
+    // whole before anything else looks, it is always left over.
+#ifdef __EMSCRIPTEN__
+    stale.push_back("prefs.json.tmp-" + alive);
+#else
+    kept.push_back("prefs.json.tmp-" + alive);
+#endif
     for (const auto& name : stale) std::ofstream(dir / name) << "half";
     for (const auto& name : kept) std::ofstream(dir / name) << "keep";
     fs::create_symlink("/dev/zero", dir / ("Saves.json.tmp-" + dead + "-1"));
@@ -161,12 +183,15 @@ struct SpecialFile {
     const char* name;
     std::function<void(const fs::path& file, const fs::path& outside)> plant;
     rt::files::ReadResult::Kind kind;
-    const char* why;
+    std::string why;
     friend void PrintTo(const SpecialFile& c, std::ostream* os) { *os << c.name; }
 };
 struct ReadSpecial : FilesFixture, ::testing::WithParamInterface<SpecialFile> {};
 
 TEST_P(ReadSpecial, OnlyRegularFilesWithinTheLimitAreRead) {
+#ifdef __EMSCRIPTEN__
+    if (std::string_view(GetParam().name) == "Fifo") GTEST_SKIP() << "the web build's file system has no FIFOs";
+#endif
     testing_support::TempDir elsewhere;
     GetParam().plant(file, elsewhere / "outside.json");
     auto r = rt::files::read_file(file, 1000);
@@ -194,13 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                         std::ofstream(f) << "{}";
                         rt::files::testing::make_unreadable(f, EACCES);
                     },
-                    Kind::Unreadable, "cannot be read: Permission denied"},
+                    Kind::Unreadable, std::string("cannot be read: ") + std::strerror(EACCES)},
         SpecialFile{"ReadError",
                     [](auto& f, auto&) {
                         std::ofstream(f) << "{}";
                         rt::files::testing::fail_next(Step::Read, EIO);
                     },
-                    Kind::Unreadable, "cannot be read: Input/output error"},
+                    Kind::Unreadable, std::string("cannot be read: ") + std::strerror(EIO)},
         SpecialFile{"LinkOutOfTheFolder",
                     [](auto& f, auto& o) {
                         std::ofstream(o) << "outside";

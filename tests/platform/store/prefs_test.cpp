@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -137,7 +138,7 @@ TEST_F(PrefsFixture, AnUnreadableFileIsKeptAsideNotWrittenOver) {
 struct Untouchable {
     const char* name;
     std::function<void(const fs::path&, const std::string&)> plant;
-    const char* logged;
+    std::string logged;
     friend void PrintTo(const Untouchable& c, std::ostream* os) { *os << c.name; }
 };
 struct PrefsUntouchable : PrefsFixture, ::testing::WithParamInterface<Untouchable> {};
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                         rt::files::testing::make_unreadable(f, EIO);
                         rt::files::testing::fail_next(Step::Rename, EACCES);
                     },
-                    "cannot be read: Input/output error"},
+                    std::string("cannot be read: ") + std::strerror(EIO)},
         Untouchable{"DamagedAndCannotBeMoved",
                     [](auto& f, auto&) {
                         ASSERT_TRUE(rt::files::replace_whole(f, "{\"LevelMax\": 4,"));
