@@ -305,7 +305,7 @@ int compose_test(const fs::path& file, double k) {
 // The application's icon at `size` pixels: a made-up doll's face on the game's pink, in a rounded
 // square with room around it for the shapes a phone cuts icons to.
 int web_icons(const fs::path& dir) {
-    Doll d;
+    Character d;
     d.Culoare = 3; d.FormaGura = 1; d.Nas = 2; d.FormaOchi = 1; d.Sprancene = 2; d.Coafura = 1;
     d.MakeupRuj = 2; d.MakeupLentile = 1; d.MakeupBlush = 1;
     fs::create_directories(dir);
