@@ -26,7 +26,7 @@
 #include "platform/media/Visual.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Mixer.h"
-#include "platform/sdl/PngDecoder.h"
+#include "platform/media/PngDecoder.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/ui/InputFeed.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -120,7 +120,7 @@ struct Backend::Impl {
     std::unique_ptr<Renderer> painter;
     std::unique_ptr<Mixer> mixer;              // the sound device; none headless
     std::unique_ptr<media::SilentAudio> silent;  // headless: sources play in frame time, unheard
-    PngDecoder decoder{options.decode_threads};
+    media::PngDecoder decoder{options.decode_threads};
     ui::InputFeed feed;
     std::function<void(rt::Engine&, ui::InputFeed&)> source;
     ui::PointerDispatcher dispatcher;
@@ -290,7 +290,7 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
                                       font_file(res, "Fonts/Andika-Bold", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));
     auto refetch = [&res](const rt::Sprite& s, media::DecodeSize size) -> media::SpriteImagePtr {
         auto file = res.file(s.path, ".png");
-        return file ? PngDecoder::decode_now(*file, s.path, size) : nullptr;
+        return file ? media::PngDecoder::decode_now(*file, s.path, size) : nullptr;
     };
     Renderer::RefetchLater later;
     if (m.options.hold_for_art)

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/SpriteData.h"
 #include "platform/core/Engine.h"
-#include "platform/sdl/PngDecoder.h"
+#include "platform/media/PngDecoder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "support/HeadlessGame.h"
@@ -173,7 +173,7 @@ TEST_F(SpriteFixture, ASpriteClaimingAHugeSizeIsRefusedBeforeDecoding) {
     game.frames(2);
     EXPECT_FALSE(game.find("Pic")->get<ui::Image>()->sprite());
     EXPECT_TRUE(rt::log_contains("resources: sprite Sprites/huge claims 1000000 x 1000000 pixels"));
-    EXPECT_FALSE(sdl::PngDecoder::decode_now(res / "Sprites/wide.png", "Sprites/wide", {1})) << "decoding directly too";
+    EXPECT_FALSE(media::PngDecoder::decode_now(res / "Sprites/wide.png", "Sprites/wide", {1})) << "decoding directly too";
     EXPECT_TRUE(rt::log_contains("cannot decode sprite Sprites/wide"));
 }
 
@@ -188,7 +188,7 @@ TEST_F(SpriteFixture, ASpriteCutShortInsideAChunkIsRefusedNotReadForEver) {
     bytes = bytes.substr(0, 33) + std::string("\x01\0\0\x03tEXtab", 10) + bytes.substr(33);
     std::ofstream(res / "Sprites/cut.png", std::ios::binary | std::ios::trunc) << bytes;
     rt::capture_log(true);
-    EXPECT_FALSE(sdl::PngDecoder::decode_now(res / "Sprites/cut.png", "Sprites/cut", {1}));
+    EXPECT_FALSE(media::PngDecoder::decode_now(res / "Sprites/cut.png", "Sprites/cut", {1}));
     EXPECT_TRUE(rt::log_contains("cannot decode sprite Sprites/cut"));
 }
 

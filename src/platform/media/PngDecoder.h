@@ -15,13 +15,13 @@
 #include "platform/media/SpriteData.h"
 #include "platform/media/WorkQueue.h"
 
-namespace sdl {
+namespace media {
 
 class PngDecoder {
 public:
     // `threads`: the decoding threads (WorkQueue's count; 0 for none: the frame loop decodes, see
     // work_between_frames).
-    explicit PngDecoder(int threads = media::WorkQueue::kOnePerCore);
+    explicit PngDecoder(int threads = WorkQueue::kOnePerCore);
     // The decoder to install into the resources.
     rt::Resources::Decoder decoder();
     // Scale for sprites decoded from now on: stored pixels per source pixel.
@@ -48,22 +48,22 @@ public:
     bool any_unwanted() const;
 
     // Decodes a file on the decoding threads (as decode_now; with none, between frames).
-    std::shared_future<media::SpriteImagePtr> decode_later(const std::filesystem::path& file, const std::string& path,
-                                                           media::DecodeSize size);
+    std::shared_future<SpriteImagePtr> decode_later(const std::filesystem::path& file, const std::string& path,
+                                                           DecodeSize size);
     // Decodes a file now, on this thread; nullptr (logged) when it cannot be read. With `row_runs`,
     // a picture whose rows repeat keeps one row of each run.
-    static media::SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, media::DecodeSize size,
+    static SpriteImagePtr decode_now(const std::filesystem::path& file, const std::string& path, DecodeSize size,
                                             const std::atomic<bool>* stop = nullptr, bool row_runs = false);
 
 private:
     struct Unwanted {
         std::mutex mutex;
-        std::vector<std::weak_ptr<media::SpriteData>> sprites;  // loaded, decode not started
+        std::vector<std::weak_ptr<SpriteData>> sprites;  // loaded, decode not started
     };
-    std::shared_ptr<media::WorkQueue> queue_;
+    std::shared_ptr<WorkQueue> queue_;
     std::shared_ptr<std::atomic<float>> scale_;
     std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Unwanted> unwanted_ = std::make_shared<Unwanted>();
 };
 
-}  // namespace sdl
+}  // namespace media
