@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, when any are missing.
+# Installs the Debian packages the game needs, when any are missing: `scripts/deps.sh` what building and
+# running the game needs (./run.sh), `scripts/deps.sh test` also the tests' and the fuzzers' tools
+# (./test.sh), `scripts/deps.sh bench` also the benchmarks'.
 # As root it runs apt-get itself; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
@@ -7,16 +9,18 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcairo2-dev libpng-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   fonts-sil-andika
 )
-
-# `scripts/deps.sh bench` adds what the benchmarks need beyond the tests: an X server of their own
-# for the figures taken in a real window.
-if [[ "${1:-}" == "bench" ]]; then
-  packages+=(xvfb)
-fi
+case "${1:-}" in
+  "") ;;
+  test | bench)
+    # GoogleTest and Google Benchmark; clang and its sanitizer runtimes for the fuzzers.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+    # The benchmarks' own X server, for the figures taken in a real window.
+    [[ $1 == bench ]] && packages+=(xvfb)
+    ;;
+  *) echo "deps.sh: unknown set $1 (none, test or bench)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

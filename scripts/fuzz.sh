@@ -21,7 +21,7 @@ parallel=${FUZZ_JOBS:-$(nproc)}
 
 bin=${FUZZ_BIN:-build/fuzz/fuzz}
 if [[ -z ${FUZZ_BIN:-} ]]; then
-  scripts/deps.sh
+  scripts/deps.sh test
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j"$(nproc)" >/dev/null
 fi

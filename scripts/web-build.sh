@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${DM_JOBS:-$(nproc)}
-scripts/deps.sh
+scripts/deps.sh test  # the web build compiles its node tests too
 scripts/web-deps.sh
 mkdir -p build
 log=build/web-build.log
