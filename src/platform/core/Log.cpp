@@ -24,6 +24,20 @@ void log(std::string_view line) {
     if (g_capture) g_lines.emplace_back(line);
 }
 
+void Logger::info(std::string_view what) const {
+    std::string line;
+    line.reserve(who_.size() + 2 + what.size());
+    line.append(who_).append(": ").append(what);
+    log(line);
+}
+
+void Logger::warn(std::string_view what) const {
+    std::string line;
+    line.reserve(9 + who_.size() + 2 + what.size());
+    line.append("warning: ").append(who_).append(": ").append(what);
+    log(line);
+}
+
 void open_log_file(const std::string& path) {
     std::string why;
     {
@@ -31,7 +45,7 @@ void open_log_file(const std::string& path) {
         if (g_file) std::fclose(g_file);
         g_file = open_output_file(path, /*empty_first=*/false, &why);
     }
-    if (!g_file) log("log: " + path + " " + why + "; the log goes to standard error only");
+    if (!g_file) Logger("log").warn(path + " " + why + "; the log goes to standard error only");
 }
 
 void close_log_file() {
