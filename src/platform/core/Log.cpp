@@ -24,19 +24,17 @@ void log(std::string_view line) {
     if (g_capture) g_lines.emplace_back(line);
 }
 
-void Logger::info(std::string_view what) const {
+namespace {
+void log_headed(std::string_view level, const std::string& who, std::string_view what) {
     std::string line;
-    line.reserve(who_.size() + 2 + what.size());
-    line.append(who_).append(": ").append(what);
+    line.reserve(level.size() + who.size() + 2 + what.size());
+    line.append(level).append(who).append(": ").append(what);
     log(line);
 }
+}  // namespace
 
-void Logger::warn(std::string_view what) const {
-    std::string line;
-    line.reserve(9 + who_.size() + 2 + what.size());
-    line.append("warning: ").append(who_).append(": ").append(what);
-    log(line);
-}
+void Logger::info(std::string_view what) const { log_headed("", who_, what); }
+void Logger::warn(std::string_view what) const { log_headed("warning: ", who_, what); }
 
 void open_log_file(const std::string& path) {
     std::string why;
