@@ -18,7 +18,7 @@ void AdBanner::Request() {
     const std::string& unit = AdMob::TestAds().value_or(true) ? adTestId : adUnitId;
     adsdk::Sdk* sdk = adsdk::current();
     if (!sdk) {
-        rt::log("AdBanner: this build has no advertising SDK");
+        logger().info("this build has no advertising SDK");
         return;
     }
     ad = sdk->create_banner(unit, kSize, kPosition);

@@ -29,7 +29,7 @@ void AdInterstitial::Request() {
     rt::log("Requesting interstitial ad...");
     adsdk::Sdk* sdk = adsdk::current();
     if (!sdk) {
-        rt::log("AdInterstitial: this build has no advertising SDK");
+        logger().info("this build has no advertising SDK");
         return;
     }
     ad = sdk->create_interstitial(AdMob::TestAds().value_or(true) ? adTestId : adUnitId);

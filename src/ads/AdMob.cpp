@@ -8,6 +8,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
+namespace {
+const rt::Logger kAdMobBannerLog{"AdMob.Banner"};
+const rt::Logger kAdMobInterstitialLog{"AdMob.Interstitial"};
+const rt::Logger kAdMobTestAdsLog{"AdMob.TestAds"};
+const rt::Logger kAdConsentLog{"AdConsent"};
+const rt::Logger kAdMobLog{"AdMob"};
+const rt::Logger kShowInterstitialAdLog{"ShowInterstitialAd"};
+}  // namespace
+
 bool AdMob::HasSdk() { return adsdk::current() != nullptr; }
 
 void AdMob::reset_run_state() {
@@ -31,7 +40,7 @@ void AdMob::TakeAdsOn(bool v) {
 
 void AdMob::SetAdConsent(bool v) {
     if (v && AgeData::IsUnderage) {
-        rt::log("AdConsent: a child cannot consent; kept off");
+        kAdConsentLog.warn("a child cannot consent; kept off");
         v = false;
     }
     store_int(adConsentKey, v ? 1 : 0);
@@ -41,7 +50,7 @@ void AdMob::SetAdConsent(bool v) {
 
 AdBanner* AdMob::Banner() {
     if (!Instance || !Instance->banner) {
-        rt::log("AdMob.Banner: no advertising service");
+        kAdMobBannerLog.warn("no advertising service");
         return nullptr;
     }
     return Instance->banner.get();
@@ -49,7 +58,7 @@ AdBanner* AdMob::Banner() {
 
 AdInterstitial* AdMob::Interstitial() {
     if (!Instance || !Instance->interstital) {
-        rt::log("AdMob.Interstitial: no advertising service");
+        kAdMobInterstitialLog.warn("no advertising service");
         return nullptr;
     }
     return Instance->interstital.get();
@@ -57,7 +66,7 @@ AdInterstitial* AdMob::Interstitial() {
 
 std::optional<bool> AdMob::TestAds() {
     if (!Instance) {
-        rt::log("AdMob.TestAds: no advertising service");
+        kAdMobTestAdsLog.warn("no advertising service");
         return std::nullopt;
     }
     return Instance->testAds;
@@ -66,7 +75,7 @@ std::optional<bool> AdMob::TestAds() {
 void AdMob::ShowInterstitialAd() {
     AdInterstitial* interstitial = Interstitial();
     if (!interstitial) {
-        rt::log("ShowInterstitialAd: going on without an advert");
+        kShowInterstitialAdLog.info("going on without an advert");
         AdInterstitial::RunCloseCallback();
         return;
     }
@@ -92,7 +101,7 @@ void AdMob::Initialize() {
         SetAdConsent(consent.kind == Kind::Integer && consent.value == 1 && !AgeData::IsUnderage);
     }
     if (adsdk::Sdk* sdk = adsdk::current()) sdk->initialize(appID);
-    else rt::log("AdMob: this build has no advertising SDK");
+    else kAdMobLog.info("this build has no advertising SDK");
     IsInitialized = true;
     interstital->Request();
     banner->Request();

@@ -130,7 +130,7 @@ void AgeData::RemovePanel() {
     IsActive = false;
     // The gate ends whatever the service does: missing, or failing to initialise.
     AdMob* service = adMobManager ? adMobManager.get() : AdMob::Instance;
-    if (!service) rt::log("AgeData: no advertising service to start");
+    if (!service) logger().warn("no advertising service to start");
     else rt::Engine::guarded(service, "Initialize", [service] { service->Initialize(); });
     object().destroy();
 }

@@ -25,7 +25,7 @@ void BannerAddControl::ShowBanner() {
     try {
         ShowBanner2();
     } catch (const std::exception& e) {
-        rt::log(std::string("BannerAddControl: cannot show the banner: ") + e.what());
+        logger().warn(std::string("cannot show the banner: ") + e.what());
     }
 }
 
@@ -34,7 +34,7 @@ void BannerAddControl::HideBanner() {
     try {
         HideBanner2();
     } catch (const std::exception& e) {
-        rt::log(std::string("BannerAddControl: cannot hide the banner: ") + e.what());
+        logger().warn(std::string("cannot hide the banner: ") + e.what());
     }
 }
 

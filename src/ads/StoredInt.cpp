@@ -5,11 +5,15 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 
+namespace {
+const rt::Logger kLog{"prefs"};
+}  // namespace
+
 StoredValue stored_value(const char* key) {
     rt::Prefs* prefs = rt::Prefs::current();
     if (!prefs || (!prefs->has_key(key) && !prefs->holds_unreadable(key))) return {};
     if (!prefs->has_int(key)) {
-        rt::log(std::string("prefs: the stored \"") + key + "\" is not an integer");
+        kLog.warn(std::string("the stored \"") + key + "\" is not an integer");
         return {StoredValue::Kind::Other};
     }
     return {StoredValue::Kind::Integer, prefs->get_int(key)};

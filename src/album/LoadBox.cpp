@@ -14,6 +14,10 @@
 #include "platform/store/Prefs.h"
 #include "shared/PrefKeys.h"
 
+namespace {
+const rt::Logger kLog{"LoadBox"};
+}  // namespace
+
 Serilizer LoadBox::S;
 int LoadBox::NrCurent = 0;
 
@@ -33,7 +37,7 @@ constexpr std::array<layer::Field<LoadBox>, 10> kLoadBoxLayers = {{
 // A button the scene left empty is reported and skipped, so the rest still works.
 bool present(const rt::Ref<ui::Button>& b) {
     if (b) return true;
-    rt::log(std::string("LoadBox: reference '") + b.field() + "' is not set");
+    kLog.warn(std::string("reference '") + b.field() + "' is not set");
     return false;
 }
 void usable(const rt::Ref<ui::Button>& b, bool on) {
@@ -81,7 +85,7 @@ void LoadBox::on_create() {
     const bool empty = S.Poze.empty();
     if (empty) {
         // Reached with nothing filed: show no doll and keep every control of the viewer off.
-        rt::log("LoadBox: the album is empty");
+        logger().info("the album is empty");
         NrCurent = 0;
         show_no_doll();
     } else {
@@ -127,7 +131,7 @@ void LoadBox::PrevItem() {
 
 void LoadBox::DeleteCharacter() {
     if (S.Poze.empty()) {
-        rt::log("LoadBox: the album is empty, nothing to delete");
+        logger().info("the album is empty, nothing to delete");
         return;
     }
     const int position = NrCurent >= 0 && NrCurent < static_cast<int>(S.Poze.size()) ? NrCurent : 0;
@@ -140,7 +144,7 @@ void LoadBox::DeleteCharacter() {
             if (prefs->has_int(pref::kLevelMax)) level_before = prefs->get_int(pref::kLevelMax);
             prefs->set_int(pref::kLevelMax, 3);
         } else {
-            rt::log("LoadBox: no preference store to lower \"LevelMax\" in");
+            logger().warn("no preference store to lower \"LevelMax\" in");
         }
         usable(MyDools, false);
         if (!Undo) return close_panel();
@@ -179,7 +183,7 @@ void LoadBox::UndoDelete() {
     deleted_.reset();
     if (Undo) Undo->object().hide();
     if (!SerilizeElements::InsertElement(d.position, d.doll)) {
-        rt::log("LoadBox: the doll could not be put back; the deletion stays");
+        logger().warn("the doll could not be put back; the deletion stays");
         if (d.emptied) close_panel();
         return;
     }
@@ -231,7 +235,7 @@ void LoadBox::close_panel() {
     if (auto* panel = object().parent())
         panel->hide();
     else
-        rt::log("LoadBox: the viewer has no panel to close");
+        logger().warn("the viewer has no panel to close");
 }
 
 void LoadBox::show_no_doll() {

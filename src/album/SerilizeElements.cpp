@@ -16,6 +16,10 @@
 #include "platform/store/Files.h"
 #include "shared/DataFiles.h"
 
+namespace {
+const rt::Logger kLog{"SerilizeElements"};
+}  // namespace
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,7 +109,7 @@ void SerilizeElements::on_scene_begin() { DataPath = album_path(); }
 
 void SerilizeElements::SaveDataAddElement() {
     if (!CharacterInit::Personaj) {
-        rt::log("SerilizeElements: there is no current doll to file");
+        logger().warn("there is no current doll to file");
         return;
     }
     if (DataPath.empty()) DataPath = album_path();  // filed before the scene began
@@ -118,19 +122,19 @@ void SerilizeElements::SaveDataAddElement() {
         case AlbumRead::Kind::Empty:
             break;
         case AlbumRead::Kind::Missing:
-            rt::log("SerilizeElements: no album at " + DataPath.string() + " yet, starting one");
+            logger().info("no album at " + DataPath.string() + " yet, starting one");
             break;
         case AlbumRead::Kind::Damaged:
-            rt::log("SerilizeElements: the album " + DataPath.string() + " " + r.why);
+            logger().warn("the album " + DataPath.string() + " " + r.why);
             // Keep the unreadable album beside the new one rather than writing over it.
             if (!rt::files::move_aside_damaged(DataPath)) {
-                rt::log("SerilizeElements: the doll was not filed; it stays the current doll");
+                logger().warn("the doll was not filed; it stays the current doll");
                 return;
             }
             break;
         case AlbumRead::Kind::Folder:
-            rt::log("SerilizeElements: the album " + DataPath.string() + " " + r.why +
-                    "; it is left alone and the doll was not filed; it stays the current doll");
+            logger().warn("the album " + DataPath.string() + " " + r.why +
+                          "; it is left alone and the doll was not filed; it stays the current doll");
             return;
     }
 
@@ -138,7 +142,7 @@ void SerilizeElements::SaveDataAddElement() {
     if (next.Poze.size() >= kMaxDolls) next.Poze.erase(next.Poze.begin());
     next.Poze.push_back(*CharacterInit::Personaj);
     if (!SaveData(next)) {
-        rt::log("SerilizeElements: the doll was not filed; it stays the current doll");
+        logger().warn("the doll was not filed; it stays the current doll");
         return;
     }
     Seriz = std::move(next);
@@ -160,12 +164,12 @@ Serilizer SerilizeElements::LoadData() {
         case AlbumRead::Kind::Empty:
             break;
         case AlbumRead::Kind::Missing:
-            rt::log("SerilizeElements: no album at " + path.string());
+            kLog.info("no album at " + path.string());
             break;
         case AlbumRead::Kind::Damaged:
         case AlbumRead::Kind::Folder:
-            rt::log("SerilizeElements: the album " + path.string() + " " + r.why +
-                    "; showing an empty album");
+            kLog.warn("the album " + path.string() + " " + r.why +
+                      "; showing an empty album");
             break;
     }
     return {};
@@ -179,15 +183,15 @@ bool SerilizeElements::DeleteElement(int ID) {
             break;
         case AlbumRead::Kind::Empty:
         case AlbumRead::Kind::Missing:
-            rt::log("SerilizeElements: cannot delete, there is no album at " + path.string());
+            kLog.warn("cannot delete, there is no album at " + path.string());
             return false;
         case AlbumRead::Kind::Damaged:
         case AlbumRead::Kind::Folder:
-            rt::log("SerilizeElements: cannot delete, the album " + path.string() + " " + r.why);
+            kLog.warn("cannot delete, the album " + path.string() + " " + r.why);
             return false;
     }
     if (ID < 0 || static_cast<std::size_t>(ID) >= r.album.Poze.size()) {
-        rt::log("SerilizeElements: cannot delete, the album has no doll at position " + std::to_string(ID));
+        kLog.warn("cannot delete, the album has no doll at position " + std::to_string(ID));
         return false;
     }
     r.album.Poze.erase(r.album.Poze.begin() + ID);
@@ -204,17 +208,17 @@ bool SerilizeElements::InsertElement(int ID, const Character& doll) {
             break;
         case AlbumRead::Kind::Damaged:
         case AlbumRead::Kind::Folder:
-            rt::log("SerilizeElements: cannot put the doll back, the album " + path.string() + " " + r.why);
+            kLog.warn("cannot put the doll back, the album " + path.string() + " " + r.why);
             return false;
     }
     if (r.album.Poze.size() >= kMaxDolls) {
-        rt::log("SerilizeElements: cannot put the doll back, the album already holds " + std::to_string(kMaxDolls) + " dolls");
+        kLog.warn("cannot put the doll back, the album already holds " + std::to_string(kMaxDolls) + " dolls");
         return false;
     }
     const std::size_t at = ID < 0 ? 0 : std::min(static_cast<std::size_t>(ID), r.album.Poze.size());
     r.album.Poze.insert(r.album.Poze.begin() + static_cast<std::ptrdiff_t>(at), doll);
     if (!write_album(path, r.album)) {
-        rt::log("SerilizeElements: the doll could not be put back into " + path.string());
+        kLog.warn("the doll could not be put back into " + path.string());
         return false;
     }
     return true;

@@ -32,7 +32,7 @@ void show(const rt::Ref<T>& ref, bool shown) {
 
 void TakeScreenshot::on_scene_begin() {
     auto report = [this](const auto& ref) {
-        if (!ref) rt::log("TakeScreenshot: '" + object().name() + "' has no " + ref.field() + "; photos go without it");
+        if (!ref) logger().warn("'" + object().name() + "' has no " + ref.field() + "; photos go without it");
     };
     report(Flash);
     report(Shutter);
@@ -51,16 +51,16 @@ void TakeScreenshot::SetObjectVisibility(bool _visible) {
     // An entry the scene left empty is skipped, so the other controls still come back.
     for (auto& h : hiders) {
         if (!h) {
-            rt::log("TakeScreenshot: an entry of 'hiders' is not set");
+            logger().warn("an entry of 'hiders' is not set");
         } else if (auto* image = h->get<ui::Image>()) {
             image->set_enabled(_visible);
         } else {
-            rt::log("TakeScreenshot: '" + h->name() + "' in 'hiders' has no image");
+            logger().warn("'" + h->name() + "' in 'hiders' has no image");
         }
     }
     for (auto& o : specialHide) {
         if (!o)
-            rt::log("TakeScreenshot: an entry of 'specialHide' is not set");
+            logger().warn("an entry of 'specialHide' is not set");
         else
             o->set_shown(_visible);
     }
@@ -124,17 +124,17 @@ bool TakeScreenshot::take_and_save() {
         // its reference size row by row while it encodes.
         texture = media::read_canvas(engine());
         if (texture->empty()) {
-            rt::log("TakeScreenshot: the screen could not be read; no photo was saved");
+            logger().warn("the screen could not be read; no photo was saved");
         } else if (device::check_gallery_permission() != device::GalleryPermission::Granted) {
-            rt::log("TakeScreenshot: the gallery refused the photo; no photo was saved");
+            logger().warn("the gallery refused the photo; no photo was saved");
         } else {
             saved = device::save_image_to_gallery(std::move(*texture), "Pictures/" + device::product_name(),
                                                   photo_file_name(device::local_time()));
         }
     } catch (const std::exception& e) {
-        rt::log(std::string("TakeScreenshot: the photo failed (") + e.what() + "); no photo was saved");
+        logger().warn(std::string("the photo failed (") + e.what() + "); no photo was saved");
     } catch (...) {
-        rt::log("TakeScreenshot: the photo failed; no photo was saved");
+        logger().warn("the photo failed; no photo was saved");
     }
     // Whatever failed, the next frame is drawn with the controls.
     restore_controls();

@@ -18,6 +18,10 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
 
+namespace {
+const rt::Logger kLog{"app"};
+}  // namespace
+
 namespace app {
 namespace {
 // The program's own files in the data folder, beside the game's.
@@ -122,11 +126,11 @@ int run(const std::vector<std::string>& args, rt::GameDef game) {
     session->launch = std::make_unique<Launch>(std::move(game), def);
     Launch& launch = *session->launch;
     if (!launch.ok()) {
-        rt::log("app: " + launch.error());
+        kLog.warn(launch.error());
         return session->finish(1);
     }
     if (launch.engine().scene_count_in_build() == 0) {
-        rt::log("app: the build has no scenes");
+        kLog.warn("the build has no scenes");
         return session->finish(1);
     }
     if (session->scripted)

@@ -29,6 +29,10 @@
 #include "platform/ui/InputFeed.h"
 #include "platform/ui/ObjectPath.h"
 
+namespace {
+const rt::Logger kLog{"script"};
+}  // namespace
+
 namespace app {
 namespace {
 // Words separated by blanks; "double quotes" keep blanks inside one word.
@@ -174,7 +178,7 @@ bool Script::load_text(const std::string& text, std::string* error) {
 }
 
 void Script::fail(rt::Engine& engine, int line, const std::string& why) {
-    rt::log("script: line " + std::to_string(line) + ": " + why);
+    kLog.warn("line " + std::to_string(line) + ": " + why);
     exit_code_ = 3;
     finished_ = true;
     engine.quit();
@@ -264,7 +268,7 @@ void Script::run(rt::Engine& engine, ui::InputFeed& feed, const Command& c) {
         std::filesystem::path out(c.args[0]);
         if (out.has_parent_path()) rt::files::ensure_folder(out.parent_path());
         if (!media::write_png(c.args[0], pic)) return fail(engine, c.line, "cannot write " + c.args[0]);
-        rt::log("script: wrote " + c.args[0]);
+        kLog.info("wrote " + c.args[0]);
         device::offer_file(out);  // in the browser, a download
     } else if (c.name == "quit") {
         finished_ = true;

@@ -15,7 +15,7 @@
 //   expect PATH text TEXT   the label's whole text (on the object, or else the first below it)
 //
 // PATH: an object name (the first active object of that name), then "/"-separated child names or
-// "#index" child indexes. A command that cannot be carried out is logged as "script: line N: ..."
+// "#index" child indexes. A command that cannot be carried out is logged as "warning: script: line N: ..."
 // and ends the run with exit code 3; the end of the script quits with 0.
 
 #include <filesystem>

@@ -14,6 +14,10 @@
 #include "platform/store/Files.h"
 #include "shared/DataFiles.h"
 
+namespace {
+const rt::Logger kLog{"DollKeeper"};
+}  // namespace
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,7 +40,7 @@ void DollKeeper::restore() {
     if (read.kind == Kind::Missing) return;  // nothing in progress: the doll stays blank
     if (read.kind == Kind::Folder) {
         writable_ = false;
-        rt::log("DollKeeper: " + path.string() + " " + read.why + "; it is left alone and the doll in progress is not stored this run");
+        kLog.warn(path.string() + " " + read.why + "; it is left alone and the doll in progress is not stored this run");
         return;
     }
 
@@ -52,11 +56,11 @@ void DollKeeper::restore() {
         written_ = *doll;
         return;
     }
-    rt::log("DollKeeper: the doll in progress " + path.string() + " " + why + "; the doll starts blank");
+    kLog.warn("the doll in progress " + path.string() + " " + why + "; the doll starts blank");
     if (!rt::files::move_aside_damaged(path)) {
         // Writing over it would lose it: this run keeps the doll in memory only.
         writable_ = false;
-        rt::log("DollKeeper: " + path.string() + " could not be kept aside; the doll in progress is not stored this run");
+        kLog.warn(path.string() + " could not be kept aside; the doll in progress is not stored this run");
     }
 }
 
@@ -66,7 +70,7 @@ bool DollKeeper::save() {
     if (written_ && *written_ == doll) return true;
     const fs::path path = doll_path();
     if (!rt::files::ensure_folder(path.parent_path()) || !rt::files::replace_whole(path, doll_json::write(doll))) {
-        rt::log("DollKeeper: the doll in progress could not be stored");
+        kLog.warn("the doll in progress could not be stored");
         return false;
     }
     written_ = doll;

@@ -14,11 +14,15 @@
 #include "shell/GeneralManager.h"
 
 namespace {
+const rt::Logger kLog{"CloseApp"};
+}  // namespace
+
+namespace {
 ui::Slider* slider_at(rt::Object& dialog, std::size_t index) {
     rt::Object* first = dialog.child(std::size_t{0});
     rt::Object* o = first ? first->child(index) : nullptr;
     ui::Slider* s = o ? o->get<ui::Slider>() : nullptr;
-    if (!s) rt::log("CloseApp: no slider on child " + std::to_string(index) + " of the first child of " + dialog.name());
+    if (!s) kLog.warn("no slider on child " + std::to_string(index) + " of the first child of " + dialog.name());
     return s;
 }
 }  // namespace
@@ -63,6 +67,6 @@ void CloseApp::YesRate() {
 void CloseApp::YesF() {
     // On a phone the Android bridge ends the process at once; on the desktop the engine quits
     // normally, so the preference store is written on the way out.
-    rt::log("CloseApp: the player ends the game");
+    logger().info("the player ends the game");
     device::quit();
 }

@@ -17,10 +17,14 @@
 #include "shell/Tranzition.h"
 
 namespace {
+const rt::Logger kLog{"GeneralManager"};
+}  // namespace
+
+namespace {
 // The button on an object, or nullptr with one log line naming what is missing.
 ui::Button* button_at(rt::Object* o, const std::string& what) {
     ui::Button* b = o ? o->get<ui::Button>() : nullptr;
-    if (!b) rt::log("GeneralManager: back key: no button " + what);
+    if (!b) kLog.warn("back key: no button " + what);
     return b;
 }
 
@@ -29,8 +33,8 @@ void read_volume(const rt::Prefs& prefs, const char* key, float& volume) {
     if (!prefs.has_key(key)) return;
     float v = prefs.get_float(key, std::numeric_limits<float>::quiet_NaN());
     if (!std::isfinite(v) || v < 0 || v > 1) {
-        rt::log(std::string("GeneralManager: the stored ") + key + " is not a volume from 0 to 1; keeping " +
-                std::to_string(volume));
+        kLog.warn(std::string("the stored ") + key + " is not a volume from 0 to 1; keeping " +
+                  std::to_string(volume));
         return;
     }
     volume = v;
@@ -69,7 +73,7 @@ void GeneralManager::on_scene_begin() {
     LoadVolumes();
     musicSource = object().get<media::AudioSource>();
     if (!musicSource) {
-        rt::log("GeneralManager: no audio source for the music");
+        logger().warn("no audio source for the music");
     } else {
         musicSource->set_volume(MusicVolume);
         // Started here rather than on creation, so the first note already has the stored volume.
@@ -80,7 +84,7 @@ void GeneralManager::on_scene_begin() {
 void GeneralManager::LoadVolumes() {
     rt::Prefs* prefs = rt::Prefs::current();
     if (!prefs) {
-        rt::log("GeneralManager: no preference store; the volumes stay at their defaults");
+        logger().warn("no preference store; the volumes stay at their defaults");
         return;
     }
     read_volume(*prefs, pref::kMusicVolume, MusicVolume);
@@ -149,7 +153,7 @@ rt::Object* GeneralManager::ExitDialog() const {
 void GeneralManager::ShowExitDialog() {
     rt::Object* dialog = ExitDialog();
     if (!dialog) {
-        rt::log("GeneralManager: back key: no exit dialog under Canvas/Background/MenuClose or Canvas/BackgroundLS/MenuClose");
+        logger().warn("back key: no exit dialog under Canvas/Background/MenuClose or Canvas/BackgroundLS/MenuClose");
         return;
     }
     dialog->show();

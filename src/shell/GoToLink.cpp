@@ -14,7 +14,7 @@ GoToLink::GoToLink()
 void GoToLink::on_scene_begin() {
     auto* button = object().get<ui::Button>();
     if (!button) {
-        rt::log("GoToLink: no button on " + object().name());
+        logger().warn("no button on " + object().name());
         return;
     }
     if (Select == Links::Rating) button->on_click.add([this] { OpenRateLink(); });

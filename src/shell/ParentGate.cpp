@@ -13,6 +13,10 @@
 #include "platform/ui/Label.h"
 
 namespace {
+const rt::Logger kLog{"ParentGate"};
+}  // namespace
+
+namespace {
 // Every pair of numbers from 2 to 9 whose product has two digits.
 constexpr auto kPairs = [] {
     std::array<std::pair<int, int>, 58> pairs{};
@@ -26,7 +30,7 @@ constexpr auto kPairs = [] {
 
 void ParentGate::Open(const rt::Ref<ParentGate>& gate, const std::string& address) {
     if (!gate) {
-        rt::log("ParentGate: no gate in this scene; not opening " + address);
+        kLog.warn("no gate in this scene; not opening " + address);
         return;
     }
     gate->Ask(address);
@@ -111,12 +115,12 @@ void ParentGate::Submit() {
     }
     right_ = 0;
     if (++wrong_ < kWrongBeforeWait) {
-        rt::log("ParentGate: wrong answer; a new question");
+        logger().info("wrong answer; a new question");
         NewQuestion("Not quite. ");
         return;
     }
-    rt::log("ParentGate: " + std::to_string(kWrongBeforeWait) + " wrong answers; the gate waits " +
-            std::to_string(static_cast<int>(kWaitSeconds)) + " s");
+    logger().info(std::to_string(kWrongBeforeWait) + " wrong answers; the gate waits " +
+                  std::to_string(static_cast<int>(kWaitSeconds)) + " s");
     wrong_ = 0;
     wait_left_ = kWaitSeconds;
     ShowWait();

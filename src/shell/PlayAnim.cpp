@@ -6,5 +6,5 @@
 
 void PlayAnim::SwitchD() {
     if (auto* anim = object().get<media::Animator>()) anim->play("scene trannz");
-    else rt::log("PlayAnim: no animation controller on " + object().name());
+    else logger().warn("no animation controller on " + object().name());
 }

@@ -49,7 +49,7 @@ void SettingsMenu::on_enable() {
 void SettingsMenu::ShowPolicy() {
     std::string path = std::string("Privacy Policy/") + (AgeData::IsUnderage ? "Underage" : "Overage");
     auto text = engine().resources().text(path);
-    if (!text) rt::log("SettingsMenu: no text at " + path);
+    if (!text) logger().warn("no text at " + path);
     privacyPolicy->set_text(text.value_or(""));
 }
 

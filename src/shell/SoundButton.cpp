@@ -13,7 +13,7 @@ void SoundButton::on_scene_begin() {
     } else if (auto* toggle = object().get<ui::Toggle>()) {
         toggle->on_click.add([this] { PlaySound(); });
     } else {
-        rt::log("SoundButton: no button on " + object().name());
+        logger().warn("no button on " + object().name());
         return;
     }
     if (auto* source = object().get<media::AudioSource>()) source->set_volume(GeneralManager::SoundVolume);

@@ -8,7 +8,7 @@
 void TMPHyperlink::on_create() {
     text = object().get<ui::RichText>();
     if (!text) {
-        rt::log("TMPHyperlink: no rich-text label on " + object().name());
+        logger().warn("no rich-text label on " + object().name());
         return;
     }
     text->on_click.add([this](rt::Vec2 press) { OnPointerClick(press); });

@@ -16,6 +16,10 @@
 #include "shell/GeneralManager.h"
 
 namespace {
+const rt::Logger kLog{"Tranzition"};
+}  // namespace
+
+namespace {
 int stored(const char* key) {
     rt::Prefs* p = rt::Prefs::current();
     return p ? p->get_int(key, 0) : 0;
@@ -29,8 +33,8 @@ int stored_progress() {
     int stored_value = stored(pref::kLevelMax);
     int progress = std::clamp(stored_value, 0, 4);
     if (progress != stored_value)
-        rt::log("Tranzition: the stored progress " + std::to_string(stored_value) + " is outside 0 to 4; reading it as " +
-                std::to_string(progress));
+        kLog.warn("the stored progress " + std::to_string(stored_value) + " is outside 0 to 4; reading it as " +
+                  std::to_string(progress));
     return progress;
 }
 void set_usable(const rt::Ref<rt::Object>& level, bool usable) {
@@ -94,11 +98,11 @@ void Tranzition::ShowCurtain() {
 
 void Tranzition::LoadNextScene(int SceneID) {
     if (Moving()) {
-        rt::log("Tranzition: a transition is under way; scene " + std::to_string(SceneID) + " is not loaded");
+        logger().info("a transition is under way; scene " + std::to_string(SceneID) + " is not loaded");
         return;
     }
     if (SceneID < 0 || SceneID >= engine().scene_count_in_build()) {
-        rt::log("Tranzition: no scene number " + std::to_string(SceneID) + " in the build; staying here");
+        logger().warn("no scene number " + std::to_string(SceneID) + " in the build; staying here");
         return;
     }
     GuardTheScene();

@@ -7,5 +7,5 @@
 
 void VersionUpdate::on_scene_begin() {
     if (auto* label = object().get<ui::Label>()) label->set_text("Vers. " + device::version());
-    else rt::log("VersionUpdate: no label on " + object().name());
+    else logger().warn("no label on " + object().name());
 }

@@ -9,8 +9,8 @@
 void ButtonsCooldown::on_scene_begin() {
     for (std::size_t k = 0; k < Butoane.size(); ++k) {
         if (!Butoane[k]) {
-            rt::log("ButtonsCooldown: button " + std::to_string(k) + " of 'Butoane' on '" + object().name() +
-                    "' is not set");
+            logger().warn("button " + std::to_string(k) + " of 'Butoane' on '" + object().name() +
+                          "' is not set");
             continue;
         }
         stations::bind_click(*Butoane[k], *this, [this] { CoolDown(); });

@@ -42,10 +42,10 @@ void CutieControl::LoadCutie() {
 void CutieControl::ChangeItem(int ID) {
     const int menu = SelectMenuScript::CurrentMenu;
     if (menu < 1 || menu > catalogue::box::kCount) {
-        rt::log("CutieControl: ChangeItem has no box category " + std::to_string(menu));
+        logger().warn("ChangeItem has no box category " + std::to_string(menu));
         return;
     }
-    const std::optional<int> item = stations::pressed_item("CutieControl: ChangeItem", ID, 1);
+    const std::optional<int> item = stations::pressed_item(logger(), "ChangeItem", ID, 1);
     if (!item) return;
     const auto k = static_cast<std::size_t>(menu - 1);
     stations::wear_item(kCategories[k], Box[k], nullptr, *item, NumarElemente[k]);

@@ -8,6 +8,10 @@
 #include "platform/ui/Image.h"
 #include "stations/SelectMenuScript.h"
 
+namespace {
+const rt::Logger kLog{"ElementeMakeup"};
+}  // namespace
+
 void ElementeMakeup::UpdateButtons(rt::Object& container) { fill(container, NumeButoane, "NumeButoane"); }
 void ElementeMakeup::UpdateButtons2(rt::Object& container) { fill(container, NumeButoane2, "NumeButoane2"); }
 void ElementeMakeup::UpdateButtons3(rt::Object& container) { fill(container, NumeButoane3, "NumeButoane3"); }
@@ -16,12 +20,12 @@ void ElementeMakeup::UpdateButtons4(rt::Object& container) { fill(container, Num
 void ElementeMakeup::fill(rt::Object& container, std::span<const catalogue::Category> catalogue, const char* name) {
     const int category = SelectMenuScript::CurrentMenu;
     if (category < 1 || category > static_cast<int>(catalogue.size())) {
-        rt::log(std::string("ElementeMakeup: ") + name + " has no row for category " + std::to_string(category));
+        kLog.warn(std::string(name) + " has no row for category " + std::to_string(category));
         return;
     }
     rt::Engine* engine = container.engine();
     if (!engine) {
-        rt::log("ElementeMakeup: the item container '" + container.name() + "' is not in a running scene");
+        kLog.warn("the item container '" + container.name() + "' is not in a running scene");
         return;
     }
     const std::string_view prefix = catalogue[static_cast<std::size_t>(category - 1)].icons;
@@ -36,6 +40,6 @@ void ElementeMakeup::fill(rt::Object& container, std::span<const catalogue::Cate
         image->set_sprite(engine->resources().sprite(paths::cat(prefix, static_cast<int>(j) + 1)));
     }
     if (missing > 0)
-        rt::log("ElementeMakeup: " + std::to_string(missing) + " item buttons of '" + container.name() +
-                "' have no icon image");
+        kLog.warn(std::to_string(missing) + " item buttons of '" + container.name() +
+                  "' have no icon image");
 }

@@ -20,7 +20,7 @@ void FirstVisitHands::Pressed() {
     if (rt::Prefs* prefs = rt::Prefs::current())
         prefs->set_int(Key, 1);
     else
-        rt::log("FirstVisitHands: no preference store to remember the visit to " + Key + " in");
+        logger().warn("no preference store to remember the visit to " + Key + " in");
 }
 
 void FirstVisitHands::on_frame() {
@@ -50,6 +50,6 @@ void FirstVisitHands::show_hands(bool shown) {
         if (*hand)
             (*hand)->set_shown(shown);
         else if (shown)
-            rt::log(std::string("FirstVisitHands: reference '") + hand->field() + "' is not set");
+            logger().warn(std::string("reference '") + hand->field() + "' is not set");
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "doll/Catalogue.h"
 #include "doll/CharacterInit.h"
@@ -22,12 +23,12 @@ namespace stations {
 inline Character& doll() { return *CharacterInit::Personaj; }
 
 // The item a button names: its number plus `first` (1 for buttons passing their child index, 0 for
-// buttons passing the item itself). Nothing, logged, for a number no button passes: below `first`'s
-// start, or one whose item would not fit in a doll field.
-inline std::optional<int> pressed_item(const char* who, int number, int first) {
+// buttons passing the item itself). Nothing, logged as the station's `op`, for a number no button
+// passes: below `first`'s start, or one whose item would not fit in a doll field.
+inline std::optional<int> pressed_item(const rt::Logger& station, std::string_view op, int number, int first) {
     const int lowest = first == 1 ? 0 : 1;
     if (number >= lowest && number <= INT_MAX - first) return number + first;
-    rt::log(std::string(who) + (first == 1 ? " ignores button number " : " ignores item number ") + std::to_string(number));
+    station.warn(std::string(op) + (first == 1 ? " ignores button number " : " ignores item number ") + std::to_string(number));
     return std::nullopt;
 }
 

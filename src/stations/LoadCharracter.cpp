@@ -94,10 +94,10 @@ void LoadCharracter::LoadAllCloths() {
 void LoadCharracter::ChangeItem(int ID) {
     const int menu = SelectMenuScript::CurrentMenu;
     if (menu < 1 || menu > catalogue::dressup::kCount) {
-        rt::log("LoadCharracter: ChangeItem has no dress-up category " + std::to_string(menu));
+        logger().warn("ChangeItem has no dress-up category " + std::to_string(menu));
         return;
     }
-    const std::optional<int> item = stations::pressed_item("LoadCharracter: ChangeItem", ID, 0);
+    const std::optional<int> item = stations::pressed_item(logger(), "ChangeItem", ID, 0);
     if (!item) return;
     Character& d = doll();
     const auto chosen = static_cast<std::size_t>(menu - 1);

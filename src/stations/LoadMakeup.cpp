@@ -114,11 +114,11 @@ void LoadMakeup::ChangeItem2(int ID) {
 // The doll and the table change first, then the picture: a layer taken off is hidden and keeps its
 // old sprite.
 void LoadMakeup::press(std::span<const Category> categories, const char* op, const char* scene, int ID) {
-    const std::optional<int> item = stations::pressed_item((std::string("LoadMakeup: ") + op).c_str(), ID, 1);
+    const std::optional<int> item = stations::pressed_item(logger(), op, ID, 1);
     if (!item) return;
     const int menu = SelectMenuScript::CurrentMenu;
     if (menu < 1 || menu > static_cast<int>(categories.size())) {
-        rt::log(std::string("LoadMakeup: ") + op + " has no " + scene + " category " + std::to_string(menu));
+        logger().warn(std::string(op) + " has no " + scene + " category " + std::to_string(menu));
         return;
     }
     const Category& c = categories[static_cast<std::size_t>(menu - 1)];

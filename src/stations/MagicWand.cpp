@@ -23,7 +23,7 @@ std::vector<int> MagicWand::Pick() const {
         const int n = static_cast<int>(Categories.size());
         if (o.dress < 1 || o.blouse < 1 || o.skirt < 1 || o.trousers < 1 || o.dress > n || o.blouse > n || o.skirt > n ||
             o.trousers > n) {
-            rt::log("MagicWand: the outfit names a category the station does not have");
+            logger().warn("the outfit names a category the station does not have");
             return pick;
         }
         auto at = [&](int menu) -> int& { return pick[static_cast<std::size_t>(menu - 1)]; };
@@ -50,7 +50,7 @@ void MagicWand::put(int menu, int item) {
 
 void MagicWand::Wave() {
     if (!Press || Table.size() < Categories.size()) {
-        rt::log("MagicWand: '" + object().name() + "' has no station to dress the doll with");
+        logger().warn("'" + object().name() + "' has no station to dress the doll with");
         return;
     }
     const std::vector<int> pick = Pick();

@@ -17,8 +17,8 @@ NewScrollMenu::Parts NewScrollMenu::parts() {
     if (p.strip) p.cell = p.strip->child(std::size_t{0});
     if (!p.complete() && !reported_) {
         reported_ = true;
-        rt::log("NewScrollMenu: '" + object().name() +
-                "' needs a scroll area with a strip holding an item cell and a list-length object");
+        logger().warn("'" + object().name() +
+                      "' needs a scroll area with a strip holding an item cell and a list-length object");
     }
     return p;
 }

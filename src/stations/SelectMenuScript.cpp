@@ -24,8 +24,8 @@ void SelectMenuScript::on_scene_begin() {
 
 void SelectMenuScript::ChangeSelected(int ID) {
     if (ID < 1 || ID > static_cast<int>(NumeButoane.size())) {
-        rt::log("SelectMenuScript: no tab for category " + std::to_string(ID) + ", the tab strip has " +
-                std::to_string(NumeButoane.size()));
+        logger().warn("no tab for category " + std::to_string(ID) + ", the tab strip has " +
+                      std::to_string(NumeButoane.size()));
         return;
     }
     paint_tab(CurrentMenu, TerminatieOff);
@@ -43,13 +43,13 @@ void SelectMenuScript::ChangeSelected(int ID) {
 
 void SelectMenuScript::paint_tab(int category, const std::string& ending) {
     if (category < 1 || category > static_cast<int>(NumeButoane.size())) {
-        rt::log("SelectMenuScript: no tab sprite for category " + std::to_string(category));
+        logger().warn("no tab sprite for category " + std::to_string(category));
         return;
     }
     rt::Object* tab = object().child(static_cast<std::size_t>(category - 1));
     ui::Image* image = tab ? tab->get<ui::Image>() : nullptr;
     if (!image) {
-        rt::log("SelectMenuScript: the tab strip has no tab image for category " + std::to_string(category));
+        logger().warn("the tab strip has no tab image for category " + std::to_string(category));
         return;
     }
     image->set_sprite(engine().resources().sprite(NumeButoane[static_cast<std::size_t>(category - 1)] + ending));
@@ -64,7 +64,7 @@ void SelectMenuScript::refresh_highlight(std::span<const int> table, int walked)
     const int entries = static_cast<int>(table.size());
     rt::Object& container = *Chenar;  // an empty reference is reported by the runtime
     if (CurrentMenu < 1 || CurrentMenu > entries) {
-        rt::log("SelectMenuScript: no selection entry for category " + std::to_string(CurrentMenu));
+        logger().warn("no selection entry for category " + std::to_string(CurrentMenu));
         return;
     }
     const int selected = table[CurrentMenu - 1];
@@ -79,6 +79,6 @@ void SelectMenuScript::refresh_highlight(std::span<const int> table, int walked)
         highlight->set_enabled(selected == j + 1);
     }
     if (missing > 0)
-        rt::log("SelectMenuScript: " + std::to_string(missing) + " of the " + std::to_string(walked) +
-                " item buttons of '" + container.name() + "' are missing or have no image");
+        logger().warn(std::to_string(missing) + " of the " + std::to_string(walked) +
+                      " item buttons of '" + container.name() + "' are missing or have no image");
 }

@@ -15,6 +15,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace {
+const rt::Logger kLog{"adsdk"};
+}  // namespace
+
 namespace adsdk {
 using Json = nlohmann::ordered_json;
 
@@ -65,7 +69,7 @@ struct SimulatedNetwork::State {
         if (!views) {
             rt::Scene* scene = engine->active_scene();
             if (!scene) {
-                rt::log("adsdk: no scene to show an advert over");
+                kLog.warn("no scene to show an advert over");
                 return nullptr;
             }
             rt::Object& root = scene->add_root("AdViews");
@@ -223,7 +227,7 @@ public:
         if (!net || destroyed_) return;
         net->write(call_line("show", "interstitial", unit_));
         if (!is_loaded()) {
-            rt::log("adsdk: the interstitial is not ready; nothing shown");
+            kLog.info("the interstitial is not ready; nothing shown");
             return;
         }
         shown_ = true;
@@ -281,7 +285,7 @@ SimulatedNetwork::SimulatedNetwork(rt::Engine& engine, NetworkOptions options) :
         const std::string path = state_->options.request_log.string();
         state_->log = rt::open_output_file(path, /*empty_first=*/true, &why);
         if (!state_->log) {
-            rt::log("adsdk: the request log " + path + " " + why + "; the requests are written to standard error");
+            kLog.warn("the request log " + path + " " + why + "; the requests are written to standard error");
             state_->log = stderr;
         }
     }

@@ -17,8 +17,8 @@ RoutineHandle Behaviour::start_routine(Routine routine) {
     if (!h) return {};
     if (object().destroyed() || !object().active()) {
         h.destroy();  // a hidden or destroyed object runs no routine
-        log(class_name() + ": a routine started on " + object().name() + " does not run: the object is " +
-            (object().destroyed() ? "destroyed" : "hidden"));
+        logger().warn("a routine started on " + object().name() + " does not run: the object is " +
+                      (object().destroyed() ? "destroyed" : "hidden"));
         return {};
     }
     routines_.push_back(std::make_unique<Running>());

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/core/Log.h"
+
 namespace rt {
 
 class Object;
@@ -16,6 +18,7 @@ public:
     Object& object() const { return *object_; }
     Engine& engine() const;               // the engine running the object
     std::string class_name() const;       // readable class name for log lines
+    Logger logger() const { return Logger(class_name()); }  // log lines headed by the class name
 
     // Steps, in the order a component meets them.
     virtual void on_create() {}           // first time the object is active

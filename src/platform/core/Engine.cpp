@@ -8,6 +8,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 
+namespace {
+const rt::Logger kLog{"runtime"};
+}  // namespace
+
 namespace rt {
 namespace {
 Engine* g_current = nullptr;
@@ -58,9 +62,9 @@ bool Engine::guarded(const Component* c, std::string_view step, const std::funct
         f();
         return true;
     } catch (const std::exception& e) {
-        log((c ? c->class_name() : std::string("runtime")) + ": error in " + std::string(step) + ": " + e.what());
+        (c ? c->logger() : kLog).warn("error in " + std::string(step) + ": " + e.what());
     } catch (...) {
-        log((c ? c->class_name() : std::string("runtime")) + ": error in " + std::string(step));
+        (c ? c->logger() : kLog).warn("error in " + std::string(step));
     }
     return false;
 }
@@ -71,7 +75,7 @@ void Engine::set_build_list(std::vector<SceneDef> scenes) { build_ = std::move(s
 
 void Engine::load_scene(int number) {
     if (number < 0 || number >= scene_count_in_build()) {
-        log("runtime: no scene number " + std::to_string(number) + " in the build");
+        kLog.warn("no scene number " + std::to_string(number) + " in the build");
         return;
     }
     pending_load_ = number;
@@ -79,7 +83,7 @@ void Engine::load_scene(int number) {
 
 void Engine::load_scene_now(int number) {
     if (number < 0 || number >= scene_count_in_build()) {
-        log("runtime: no scene number " + std::to_string(number) + " in the build");
+        kLog.warn("no scene number " + std::to_string(number) + " in the build");
         return;
     }
     pending_load_.reset();
@@ -100,7 +104,7 @@ void Engine::carry_out_load(int number) {
     try {
         if (build_[number].build) build_[number].build(*active_);
     } catch (const std::exception& e) {
-        log("runtime: building scene " + active_->name() + " failed: " + e.what());
+        kLog.warn("building scene " + active_->name() + " failed: " + e.what());
     }
     in_load_ = false;
     mark_dirty();

@@ -24,6 +24,18 @@ void log(std::string_view line) {
     if (g_capture) g_lines.emplace_back(line);
 }
 
+namespace {
+void log_headed(std::string_view level, const std::string& who, std::string_view what) {
+    std::string line;
+    line.reserve(level.size() + who.size() + 2 + what.size());
+    line.append(level).append(who).append(": ").append(what);
+    log(line);
+}
+}  // namespace
+
+void Logger::info(std::string_view what) const { log_headed("", who_, what); }
+void Logger::warn(std::string_view what) const { log_headed("warning: ", who_, what); }
+
 void open_log_file(const std::string& path) {
     std::string why;
     {
@@ -31,7 +43,7 @@ void open_log_file(const std::string& path) {
         if (g_file) std::fclose(g_file);
         g_file = open_output_file(path, /*empty_first=*/false, &why);
     }
-    if (!g_file) log("log: " + path + " " + why + "; the log goes to standard error only");
+    if (!g_file) Logger("log").warn(path + " " + why + "; the log goes to standard error only");
 }
 
 void close_log_file() {

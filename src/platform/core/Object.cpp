@@ -5,6 +5,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+namespace {
+const rt::Logger kLog{"runtime"};
+}  // namespace
+
 namespace rt {
 
 Object::Object(std::string name) : name_(std::move(name)), life_(std::make_shared<int>(0)) {}
@@ -121,7 +125,7 @@ void Object::destroy() {
 void Object::keep_over_loads() {
     if (kept_) return;
     if (parent_) {
-        log("runtime: only root objects can be kept over scene loads: " + name_);
+        kLog.warn("only root objects can be kept over scene loads: " + name_);
         return;
     }
     if (!engine_ || !scene_) return;

@@ -9,6 +9,10 @@
 #include "platform/core/Log.h"
 #include <sstream>
 
+namespace {
+const rt::Logger kLog{"resources"};
+}  // namespace
+
 namespace rt {
 namespace fs = std::filesystem;
 
@@ -32,8 +36,8 @@ bool safe_path(std::string_view p) {
 
 bool sprite_size_allowed(long long width, long long height, std::string_view what) {
     if (width >= 1 && height >= 1 && width <= kMaxSpriteSide && height <= kMaxSpriteSide) return true;
-    log("resources: sprite " + std::string(what) + " claims " + std::to_string(width) + " x " + std::to_string(height) +
-        " pixels, not 1 to " + std::to_string(kMaxSpriteSide) + " on a side; not loaded");
+    kLog.warn("sprite " + std::string(what) + " claims " + std::to_string(width) + " x " + std::to_string(height) +
+              " pixels, not 1 to " + std::to_string(kMaxSpriteSide) + " on a side; not loaded");
     return false;
 }
 
@@ -85,7 +89,7 @@ std::shared_ptr<Sprite> Resources::decode(const fs::path& file, const std::strin
         d = decoder_;
     }
     auto s = d ? d(file, path) : nullptr;
-    if (!s) log("resources: cannot decode sprite " + path);
+    if (!s) kLog.warn("cannot decode sprite " + path);
     return s;
 }
 

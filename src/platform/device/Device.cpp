@@ -15,6 +15,10 @@ extern "C" int dm_page_open(const char* url);  // web/library.js
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+namespace {
+const rt::Logger kLog{"device"};
+}  // namespace
+
 #ifndef __EMSCRIPTEN__
 extern char** environ;
 #endif
@@ -32,7 +36,7 @@ bool spawn(const std::vector<std::string>& argv) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) {
-        rt::log("device: cannot start " + argv[0] + ": " + std::strerror(rc));
+        kLog.warn("cannot start " + argv[0] + ": " + std::strerror(rc));
         return false;
     }
     std::thread([pid] {
@@ -104,7 +108,7 @@ bool open_url(std::string_view url) {
     bool web = starts_with_nocase(url, "http://") || starts_with_nocase(url, "https://");
     bool market = starts_with_nocase(url, "market://");
     if (!(web || market) || !plain_address(url) || url.size() > 2048) {
-        rt::log("device: refused to open the address " + loggable(url));
+        kLog.warn("refused to open the address " + loggable(url));
         return false;
     }
     std::string target(url);
@@ -115,7 +119,7 @@ bool open_url(std::string_view url) {
     }
     std::vector<std::string> argv{"xdg-open", target};
     bool ok = g_opener ? g_opener(argv) : start_opener(argv);
-    if (ok) rt::log("device: opening " + target);
+    if (ok) kLog.info("opening " + target);
     return ok;
 }
 

@@ -16,6 +16,10 @@
 #include "platform/store/DataFolders.h"
 #include "platform/store/Files.h"
 
+namespace {
+const rt::Logger kLog{"gallery"};
+}  // namespace
+
 #ifdef __EMSCRIPTEN__
 // web/library.js: offers bytes as a download; 0 when the browser refused.
 extern "C" int dm_page_download(const char* data, std::size_t size, const char* name, const char* mime);
@@ -131,8 +135,8 @@ bool set_gallery_permission_mode(std::string_view mode) {
         state = P::ShouldAsk;
         answer = P::Denied;
     } else {
-        rt::log("gallery: unknown permission mode '" + std::string(mode) +
-                "' (granted, denied, ask-grant or ask-deny)");
+        kLog.warn("unknown permission mode '" + std::string(mode) +
+                  "' (granted, denied, ask-grant or ask-deny)");
         return false;
     }
     g_answer.store(answer);
@@ -165,7 +169,7 @@ namespace {
 std::optional<fs::path> checked_folder(std::string_view album, std::string_view file_name) {
     auto folder = gallery_album_folder(album);
     if (!folder || !plain_png_name(file_name)) {
-        rt::log("gallery: cannot save '" + std::string(file_name) + "' in album '" + std::string(album) + "'");
+        kLog.warn("cannot save '" + std::string(file_name) + "' in album '" + std::string(album) + "'");
         return std::nullopt;
     }
     return folder;
@@ -196,12 +200,12 @@ std::optional<fs::path> write_into(const media::ScaledPicture& picture, const fs
     remove_stale_photos(folder);
     auto target = free_name(folder, file_name);
     if (!target) {
-        rt::log("gallery: no free name for '" + std::string(file_name) + "' in " + folder.string());
+        kLog.warn("no free name for '" + std::string(file_name) + "' in " + folder.string());
         return std::nullopt;
     }
     // Written under a hidden name, so the player's picture viewer only ever shows whole pictures.
     if (!rt::files::replace_whole(*target, *png, rt::files::TemporaryName::Hidden)) return std::nullopt;
-    rt::log("gallery: saved " + target->string());
+    kLog.info("saved " + target->string());
     return target;
 }
 }  // namespace
@@ -222,7 +226,7 @@ bool download(std::string_view bytes, const std::string& name) {
 
 bool save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name) {
     if (picture.empty()) {
-        rt::log("gallery: nothing to save for '" + std::string(file_name) + "': the picture is empty");
+        kLog.warn("nothing to save for '" + std::string(file_name) + "': the picture is empty");
         return false;
     }
     if (!checked_folder(album, file_name)) return false;
@@ -234,16 +238,16 @@ bool save_image_to_gallery(media::ScaledPicture picture, std::string_view album,
     auto png = media::encode_png(media::PngRows{picture.width(), picture.height(), row}, media::PngSpeed::Fast);
     if (!png) return false;
     if (!download(*png, std::string(file_name))) {
-        rt::log("gallery: the browser refused the download of " + std::string(file_name));
+        kLog.warn("the browser refused the download of " + std::string(file_name));
         return false;
     }
-    rt::log("gallery: offered " + std::string(file_name) + " as a download");
+    kLog.info("offered " + std::string(file_name) + " as a download");
     return true;
 }
 
 void offer_file(const fs::path& file) {
     auto read = rt::files::read_text(file);
-    if (!read || !download(*read, file.filename().string())) rt::log("gallery: cannot offer " + file.string() + " as a download");
+    if (!read || !download(*read, file.filename().string())) kLog.warn("cannot offer " + file.string() + " as a download");
 }
 
 void wait_for_gallery() {}
@@ -254,7 +258,7 @@ void offer_file(const fs::path&) {}
 
 bool save_image_to_gallery(media::ScaledPicture picture, std::string_view album, std::string_view file_name) {
     if (picture.empty()) {
-        rt::log("gallery: nothing to save for '" + std::string(file_name) + "': the picture is empty");
+        kLog.warn("nothing to save for '" + std::string(file_name) + "': the picture is empty");
         return false;
     }
     // The folder is settled here, on the caller's thread; the worker only encodes and writes.

@@ -7,6 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
+namespace {
+const rt::Logger kLog{"Animator"};
+}  // namespace
+
 namespace media {
 
 void Animator::add_state(std::string name, std::vector<Keyframe> keyframes, bool loop) {
@@ -38,7 +42,7 @@ void Animator::play(std::string_view name) {
             apply(sample(states_[i], 0));
             return;
         }
-    rt::log("Animator: no state named " + std::string(name) + " on " + object().name());
+    kLog.warn("no state named " + std::string(name) + " on " + object().name());
 }
 
 void Animator::stop() { finished_ = true; }

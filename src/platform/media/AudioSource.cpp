@@ -7,6 +7,10 @@
 #include "platform/core/Object.h"
 #include "platform/media/AudioDevice.h"
 
+namespace {
+const rt::Logger kLog{"audio"};
+}  // namespace
+
 namespace media {
 namespace {
 AudioDevice* g_audio = nullptr;
@@ -31,7 +35,7 @@ int AudioSource::clip_id() const {
     auto file = engine->resources().file(clip_path_, ".wav");
     if (!file) file = engine->resources().file(clip_path_, ".ogg");
     if (!file) {
-        rt::log("audio: no sound at " + clip_path_);
+        kLog.warn("no sound at " + clip_path_);
         return clip_;
     }
     clip_ = dev->load_clip(*file);

@@ -6,6 +6,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+namespace {
+const rt::Logger kLog{"media"};
+}  // namespace
+
 namespace media {
 
 namespace {
@@ -17,7 +21,7 @@ Picture read_back(rt::Engine& engine, Readback read, const char* failure) {
     Picture p;
     auto* backend = engine.backend();
     if (!backend || !(backend->*read)(p.rgb, p.width, p.height)) {
-        rt::log(failure);
+        kLog.warn(failure);
         return {};
     }
     return p;
@@ -26,11 +30,11 @@ Picture read_back(rt::Engine& engine, Readback read, const char* failure) {
 }  // namespace
 
 Picture read_screen(rt::Engine& engine) {
-    return read_back(engine, &rt::FrameBackend::read_screen_rgb, "media: the screen cannot be read");
+    return read_back(engine, &rt::FrameBackend::read_screen_rgb, "the screen cannot be read");
 }
 
 Picture read_display(rt::Engine& engine) {
-    return read_back(engine, &rt::FrameBackend::read_display_rgb, "media: the display cannot be read");
+    return read_back(engine, &rt::FrameBackend::read_display_rgb, "the display cannot be read");
 }
 
 ScaledPicture read_canvas(rt::Engine& engine) {
@@ -45,7 +49,7 @@ ScaledPicture read_canvas(rt::Engine& engine) {
     ScaledPicture photo;
     if (backend && backend->read_canvas_argb(room))
         photo = ScaledPicture(std::move(read), static_cast<int>(rt::kCanvasWidth), static_cast<int>(rt::kCanvasHeight));
-    if (photo.empty()) rt::log("media: the game's picture cannot be read");
+    if (photo.empty()) kLog.warn("the game's picture cannot be read");
     return photo;
 }
 

@@ -9,10 +9,14 @@
 #include "platform/core/Resources.h"
 #include "platform/store/Files.h"
 
+namespace {
+const rt::Logger kLog{"png"};
+}  // namespace
+
 namespace media {
 namespace {
 void on_png_error(png_structp png, png_const_charp msg) {
-    rt::log(std::string("png: ") + msg);
+    kLog.warn(msg);
     png_longjmp(png, 1);
 }
 void on_png_warning(png_structp, png_const_charp) {}
@@ -26,7 +30,7 @@ void no_flush(png_structp) {}
 
 std::optional<std::string> encode_png(const Picture& pic, PngSpeed speed) {
     if (pic.empty() || pic.rgb.size() != static_cast<std::size_t>(pic.width) * pic.height * 3) {
-        rt::log("png: the picture is empty or its size does not match its pixels");
+        kLog.warn("the picture is empty or its size does not match its pixels");
         return std::nullopt;
     }
     auto row = [&pic](int y, std::uint8_t*) { return &pic.rgb[static_cast<std::size_t>(y) * pic.width * 3]; };
@@ -35,7 +39,7 @@ std::optional<std::string> encode_png(const Picture& pic, PngSpeed speed) {
 
 std::optional<std::string> encode_png(const PngRows& rows, PngSpeed speed) {
     if (rows.width <= 0 || rows.height <= 0 || !rows.row) {
-        rt::log("png: the picture is empty");
+        kLog.warn("the picture is empty");
         return std::nullopt;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
@@ -64,7 +68,7 @@ std::optional<std::string> encode_png(const PngRows& rows, PngSpeed speed) {
 bool write_png(const std::filesystem::path& path, const Picture& picture, PngSpeed speed) {
     auto bytes = encode_png(picture, speed);
     if (!bytes) {
-        rt::log("png: nothing written to " + path.string());
+        kLog.warn("nothing written to " + path.string());
         return false;
     }
     return rt::files::replace_whole(path, *bytes);
@@ -74,7 +78,7 @@ std::optional<Picture> read_png(const std::filesystem::path& path) {
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&img, path.c_str())) {
-        rt::log("png: cannot read " + path.string());
+        kLog.warn("cannot read " + path.string());
         return std::nullopt;
     }
     if (!rt::sprite_size_allowed(img.width, img.height, path.string())) {
@@ -88,7 +92,7 @@ std::optional<Picture> read_png(const std::filesystem::path& path) {
     p.rgb.resize(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, p.rgb.data(), 0, nullptr)) {
         png_image_free(&img);
-        rt::log("png: cannot decode " + path.string());
+        kLog.warn("cannot decode " + path.string());
         return std::nullopt;
     }
     return p;

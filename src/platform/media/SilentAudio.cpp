@@ -9,6 +9,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+namespace {
+const rt::Logger kLog{"audio"};
+}  // namespace
+
 namespace media {
 namespace {
 double now() {
@@ -54,7 +58,7 @@ int SilentAudio::load_clip(const std::filesystem::path& file) {
         clips_.push_back(*seconds);
         id = static_cast<int>(clips_.size()) - 1;
     } else {
-        rt::log("audio: cannot read " + key + ": not a WAV file");
+        kLog.warn("cannot read " + key + ": not a WAV file");
     }
     by_file_.emplace(key, id);
     return id;

@@ -15,6 +15,10 @@
 #include "platform/media/HalfArt.h"
 #include "platform/media/WorkQueue.h"
 
+namespace {
+const rt::Logger kLog{"resources"};
+}  // namespace
+
 namespace media {
 namespace {
 
@@ -253,7 +257,7 @@ bool first_time(const std::string& key) {
 // Says, once for each copy, why a half-size copy was passed over.
 void log_half_unused(const std::string& path, const std::filesystem::path& half, const std::string& why) {
     if (first_time(half.string()))
-        rt::log("resources: sprite " + path + " decoded at full size and shrunk: its half-size copy " + half.string() + " " + why);
+        kLog.warn("sprite " + path + " decoded at full size and shrunk: its half-size copy " + half.string() + " " + why);
 }
 
 // Says, once, that a resource folder has no half-size copies at all (one made by hand, or by an older
@@ -264,7 +268,7 @@ bool log_no_half_folder(const std::filesystem::path& half, std::string_view path
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return false;
     if (first_time(folder.string()))
-        rt::log("resources: no half-size copies of the sprites in " + folder.string() + ": sprites are decoded at full size and shrunk");
+        kLog.info("no half-size copies of the sprites in " + folder.string() + ": sprites are decoded at full size and shrunk");
     return true;
 }
 
@@ -341,7 +345,7 @@ SpriteImagePtr decode_sprite(const std::filesystem::path& file, const std::strin
     Pixels pixels;
     std::optional<RowShrinker> shrink;
     auto fail = [&] {
-        rt::log("resources: cannot decode sprite " + path + ": " + r.error);
+        kLog.warn("cannot decode sprite " + path + ": " + r.error);
         return nullptr;
     };
     auto made = [row_runs](SpriteImage img, const std::filesystem::path& source) {

@@ -31,6 +31,11 @@
 #include "platform/ui/InputFeed.h"
 #include "platform/ui/PointerDispatcher.h"
 
+namespace {
+const rt::Logger kFontsLog{"fonts"};
+const rt::Logger kRenderLog{"render"};
+}  // namespace
+
 namespace sdl {
 namespace {
 constexpr SDL_Color kLetterbox{38, 24, 48, 255};   // the bars beside the canvas
@@ -40,7 +45,7 @@ std::filesystem::path font_file(rt::Resources& res, const char* path, const char
     if (auto f = res.file(path, ".ttf")) return *f;
     std::error_code ec;
     if (std::filesystem::exists(system, ec)) {
-        rt::log(std::string("fonts: ") + path + ".ttf is not in the resources; using " + system);
+        kFontsLog.warn(std::string(path) + ".ttf is not in the resources; using " + system);
         return system;
     }
     return {};
@@ -169,7 +174,7 @@ struct Backend::Impl {
         if (frame) SDL_DestroyTexture(frame);
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_w, frame_h);
         if (!frame) {
-            rt::log(std::string("render: cannot make the frame texture: ") + SDL_GetError());
+            kRenderLog.warn(std::string("cannot make the frame texture: ") + SDL_GetError());
             return;
         }
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);  // it covers the window: a plain copy,
@@ -257,7 +262,7 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
     map_large_blocks_apart();
-    if (TTF_Init() != 0) rt::log(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
+    if (TTF_Init() != 0) kFontsLog.warn(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -271,7 +276,7 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
     if (!m.options.headless)
         m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!m.renderer) {
-        if (!m.options.headless) rt::log(std::string("render: no accelerated renderer, drawing in software: ") + SDL_GetError());
+        if (!m.options.headless) kRenderLog.info(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
         m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         m.software = true;
     }
@@ -564,7 +569,7 @@ bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& widt
     if (!m.direct() && display && media::platform_views_shown(m.engine)) {
         composed = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m.frame_w, m.frame_h);
         if (!composed) {
-            rt::log(std::string("render: cannot compose the display to read it: ") + SDL_GetError());
+            kRenderLog.warn(std::string("cannot compose the display to read it: ") + SDL_GetError());
             return false;
         }
         SDL_SetRenderTarget(m.renderer, composed);
@@ -578,7 +583,7 @@ bool Backend::read_frame(bool display, std::vector<std::uint8_t>& rgb, int& widt
     SDL_SetRenderTarget(m.renderer, before);
     if (composed) SDL_DestroyTexture(composed);
     if (rc != 0) {
-        rt::log(std::string("render: cannot read the screen: ") + SDL_GetError());
+        kRenderLog.warn(std::string("cannot read the screen: ") + SDL_GetError());
         return false;
     }
     width = m.frame_w;
@@ -603,7 +608,7 @@ bool Backend::read_canvas_argb(const std::function<std::uint32_t*(int width, int
     if (views_under) m.draw_views(m.engine, m.canvas());
     SDL_SetRenderTarget(m.renderer, before);
     if (rc != 0) {
-        rt::log(std::string("render: cannot read the game's picture: ") + SDL_GetError());
+        kRenderLog.warn(std::string("cannot read the game's picture: ") + SDL_GetError());
         return false;
     }
     return true;

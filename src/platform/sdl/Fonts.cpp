@@ -5,6 +5,10 @@
 
 #include "platform/core/Log.h"
 
+namespace {
+const rt::Logger kFontsLog{"fonts"};
+}  // namespace
+
 namespace sdl {
 
 Fonts::Fonts(std::filesystem::path regular, std::filesystem::path bold) : regular_(std::move(regular)), bold_(std::move(bold)) {}
@@ -25,7 +29,7 @@ TTF_Font* Fonts::font(int px, bool bold) {
         o.font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
         if (!o.font && !warned_) {
             warned_ = true;
-            rt::log("fonts: cannot open " + file.string() + ": " + TTF_GetError());
+            kFontsLog.warn("cannot open " + file.string() + ": " + TTF_GetError());
         }
         if (o.font) {
             o.px = px;
@@ -35,7 +39,7 @@ TTF_Font* Fonts::font(int px, bool bold) {
     }
     if (o.font && o.px != px) {
         if (TTF_SetFontSize(o.font, px) != 0) {
-            rt::log("fonts: cannot set the font to " + std::to_string(px) + " pixels: " + TTF_GetError());
+            kFontsLog.warn("cannot set the font to " + std::to_string(px) + " pixels: " + TTF_GetError());
             return nullptr;
         }
         o.px = px;

@@ -7,6 +7,10 @@
 
 #include "platform/core/Log.h"
 
+namespace {
+const rt::Logger kAudioLog{"audio"};
+}  // namespace
+
 #ifdef __EMSCRIPTEN__
 extern "C" int dm_page_art_ready(const char* file);  // 1 here, 0 on its way, -1 never
 #endif
@@ -83,15 +87,15 @@ Arrival arrival(const std::string& file) {
 
 Mixer::Mixer() {
     if (!mix.handle && !mix.load()) {
-        rt::log(std::string("audio: cannot load SDL_mixer: ") + SDL_GetError());
+        kAudioLog.warn(std::string("cannot load SDL_mixer: ") + SDL_GetError());
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        rt::log(std::string("audio: no audio device: ") + SDL_GetError());
+        kAudioLog.warn(std::string("no audio device: ") + SDL_GetError());
         return;
     }
     if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        rt::log(std::string("audio: cannot open the mixer: ") + SDL_GetError());
+        kAudioLog.warn(std::string("cannot open the mixer: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -113,7 +117,7 @@ bool Mixer::decode(Clip& clip) {
     clip.chunk = mix.LoadWAV_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), 1);
     clip.coming = false;
     if (!clip.chunk) {
-        rt::log("audio: cannot read " + clip.file + ": " + SDL_GetError());
+        kAudioLog.warn("cannot read " + clip.file + ": " + SDL_GetError());
         return false;
     }
     int freq = 0, channels = 0;

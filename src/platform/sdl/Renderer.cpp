@@ -7,6 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/media/Visual.h"
 
+namespace {
+const rt::Logger kRenderLog{"render"};
+}  // namespace
+
 namespace sdl {
 namespace {
 // The trimmed part of a sprite drawn into `dst`, placed where it sits in the full sprite.
@@ -411,7 +415,7 @@ void Renderer::settle_canvas_for(const SDL_FRect* opaque_cover) {
 SDL_Texture* Renderer::upload(const media::Pixels& px, const std::string& path) {
     SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
     if (!tex) {
-        rt::log("render: cannot make a texture for " + path + ": " + SDL_GetError());
+        kRenderLog.warn("cannot make a texture for " + path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(tex, nullptr, px.argb.data(), px.width * 4);
@@ -619,7 +623,7 @@ SDL_Texture* Renderer::unfolded(Texture& t) {
     if (t.unfolded || !t.tex) return t.unfolded;
     t.unfolded = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
     if (!t.unfolded) {
-        rt::log(std::string("render: cannot unfold a picture's rows: ") + SDL_GetError());
+        kRenderLog.warn(std::string("cannot unfold a picture's rows: ") + SDL_GetError());
         return nullptr;
     }
     // Drawing into another texture forgets the frame's clip: it is set again after.
@@ -794,7 +798,7 @@ void Renderer::make_letterbox(rt::Rect canvas, int screen_w, rt::Color flat, Tex
     bars_.canvas = canvas;
     bars_.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen_w, screen_h_);
     if (!bars_.tex) {
-        rt::log(std::string("render: cannot make the letterbox picture, the bars stay plain: ") + SDL_GetError());
+        kRenderLog.warn(std::string("cannot make the letterbox picture, the bars stay plain: ") + SDL_GetError());
         return;
     }
     SDL_SetTextureBlendMode(bars_.tex, SDL_BLENDMODE_NONE);  // opaque: copied plainly into the bars

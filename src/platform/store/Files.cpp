@@ -18,6 +18,10 @@
 #include "platform/core/Log.h"
 #include "platform/store/DataFolders.h"
 
+namespace {
+const rt::Logger kLog{"files"};
+}  // namespace
+
 #ifdef __EMSCRIPTEN__
 // The page's side (web/library.js): whether the browser keeps files (IndexedDB), and the call that
 // hands the data folder's changes to it.
@@ -174,7 +178,7 @@ bool storage_refused(const fs::path& path) {
     const std::string dir = data_dir().string() + "/";
     if (path.string().rfind(dir, 0) != 0 || dm_page_storage_ok()) return false;
     static bool said = false;
-    if (!said) log("files: this browser keeps no files (IndexedDB is missing or refused): nothing of this game is kept");
+    if (!said) kLog.warn("this browser keeps no files (IndexedDB is missing or refused): nothing of this game is kept");
     said = true;
     return true;
 #else
@@ -314,7 +318,7 @@ bool replace_whole(const fs::path& path, std::string_view content, TemporaryName
     auto fail = [&](int err, std::string_view more = {}) {
         std::string reason = error_text(err) + std::string(more);
         if (why) *why = reason;
-        else log("files: cannot write " + path.string() + ": " + reason);
+        else kLog.warn("cannot write " + path.string() + ": " + reason);
         return false;
     };
     if (storage_refused(path)) return fail(EROFS, " (nothing is kept in this browser)");
@@ -353,7 +357,7 @@ bool replace_whole(const fs::path& path, std::string_view content, TemporaryName
     }
     if (old.spare) remove_quietly(*old.spare);
     // A write never goes through a link out of the folder: the link gives way to a file of its own.
-    if (was_link) log("files: " + path.filename().string() + " was a link; it is now a file of its own, and what it led to is left as it was");
+    if (was_link) kLog.info(path.filename().string() + " was a link; it is now a file of its own, and what it led to is left as it was");
     kept();
     return true;
 }
@@ -368,7 +372,7 @@ int remove_stale_temporaries(const fs::path& folder, const std::function<bool(st
         if (!temporary || !ours(temporary->target, temporary->hidden)) continue;
         if (writer_alive(temporary->pid)) continue;
         if (::unlink(it->path().c_str()) == 0) {
-            log("files: removed " + name + ", left by a run that was stopped while writing");
+            kLog.info("removed " + name + ", left by a run that was stopped while writing");
             ++removed;
         }
     }
@@ -391,10 +395,10 @@ std::optional<fs::path> move_aside_damaged(const fs::path& path) {
     if (injected(testing::Step::Rename)) ec = std::error_code(errno, std::generic_category());
     else fs::rename(path, target, ec);
     if (ec) {
-        log("files: cannot move aside " + path.string() + ": " + ec.message());
+        kLog.warn("cannot move aside " + path.string() + ": " + ec.message());
         return std::nullopt;
     }
-    log("files: kept the damaged " + path.filename().string() + " as " + target.filename().string());
+    kLog.warn("kept the damaged " + path.filename().string() + " as " + target.filename().string());
     return target;
 }
 
@@ -404,7 +408,7 @@ bool ensure_folder(const fs::path& dir, std::string* why) {
     if (ec) {
         std::string reason = "cannot create folder " + dir.string() + ": " + ec.message();
         if (why) *why = reason;
-        else log("files: " + reason);
+        else kLog.warn(reason);
         return false;
     }
     return true;

@@ -14,6 +14,10 @@
 #include "platform/core/Log.h"
 #include "platform/store/Files.h"
 
+namespace {
+const rt::Logger kLog{"prefs"};
+}  // namespace
+
 namespace rt {
 using nlohmann::json;
 
@@ -131,7 +135,7 @@ void Prefs::load() {
     auto read = files::read_file(file_, kMaxFileBytes);
     if (read.kind == Kind::Missing) return;
     if (read.kind == Kind::Folder) {
-        log("prefs: " + file_.string() + " " + read.why + "; it is left alone and nothing is saved in this game");
+        kLog.warn(file_.string() + " " + read.why + "; it is left alone and nothing is saved in this game");
         read_only_ = true;
         return;
     }
@@ -143,9 +147,9 @@ void Prefs::load() {
         if (doc.is_discarded() || !doc.is_object()) why = "is damaged";
     }
     if (!why.empty()) {
-        log("prefs: " + file_.string() + " " + why + "; starting with empty preferences");
+        kLog.warn(file_.string() + " " + why + "; starting with empty preferences");
         if (!files::move_aside_damaged(file_)) {
-            log("prefs: nothing is saved in this game, so " + file_.filename().string() + " is not written over");
+            kLog.info("nothing is saved in this game, so " + file_.filename().string() + " is not written over");
             read_only_ = true;
         }
         return;
@@ -160,8 +164,8 @@ void Prefs::load() {
         auto text = texts.find(key);
         const std::string value_text = text != texts.end() ? text->second : v.dump();
         if (auto why = unreadable_because(v, value_text)) {
-            log("prefs: ignoring key " + key + ": " + value_text.substr(0, 80) + " is " + *why +
-                "; it is kept in the file as it is");
+            kLog.warn("ignoring key " + key + ": " + value_text.substr(0, 80) + " is " + *why +
+                      "; it is kept in the file as it is");
             unreadable_[key] = value_text;
         } else if (v.is_number_integer()) {
             values_[key] = static_cast<int>(v.get<std::int64_t>());
@@ -175,7 +179,7 @@ void Prefs::load() {
 
 void Prefs::wrong_kind(const std::string& key, const char* held, const char* asked) const {
     if (!warned_.insert(key).second) return;
-    log("prefs: \"" + key + "\" holds " + held + ", not " + asked + "; read as absent");
+    kLog.warn("\"" + key + "\" holds " + held + ", not " + asked + "; read as absent");
 }
 
 bool Prefs::holds_unreadable(const std::string& key) const { return unreadable_.count(key) != 0; }
@@ -215,7 +219,7 @@ std::string Prefs::get_string(const std::string& key, const std::string& fallbac
 namespace {
 bool key_storable(const std::string& key) {
     if (utf8(key)) return true;
-    log("prefs: refusing a key that is not UTF-8 text");
+    kLog.warn("refusing a key that is not UTF-8 text");
     return false;
 }
 }  // namespace
@@ -228,7 +232,7 @@ void Prefs::set_int(const std::string& key, int value) {
 void Prefs::set_float(const std::string& key, float value) {
     if (!key_storable(key)) return;
     if (!std::isfinite(value)) {
-        log("prefs: refusing " + std::to_string(value) + " for " + key + ": not a finite number");
+        kLog.warn("refusing " + std::to_string(value) + " for " + key + ": not a finite number");
         return;
     }
     values_[key] = value;
@@ -237,7 +241,7 @@ void Prefs::set_float(const std::string& key, float value) {
 void Prefs::set_string(const std::string& key, const std::string& value) {
     if (!key_storable(key)) return;
     if (!utf8(value)) {
-        log("prefs: refusing the text for " + key + ": it is not UTF-8");
+        kLog.warn("refusing the text for " + key + ": it is not UTF-8");
         return;
     }
     values_[key] = value;
@@ -260,7 +264,7 @@ bool Prefs::save() {
     try {
         return write();
     } catch (const std::exception& e) {
-        if (!failing_) log(std::string("prefs: could not save: ") + e.what());
+        if (!failing_) kLog.warn(std::string("could not save: ") + e.what());
         failing_ = true;
         return false;
     }
@@ -281,11 +285,11 @@ bool Prefs::write() {
     std::string why;
     if (!files::ensure_folder(file_.parent_path(), &why) ||
         !files::replace_whole(file_, text, files::TemporaryName::Beside, &why)) {
-        if (!failing_) log("prefs: could not save " + file_.string() + ": " + why + "; trying again later");
+        if (!failing_) kLog.warn("could not save " + file_.string() + ": " + why + "; trying again later");
         failing_ = true;
         return false;
     }
-    if (failing_) log("prefs: saved " + file_.string() + " again");
+    if (failing_) kLog.info("saved " + file_.string() + " again");
     failing_ = false;
     dirty_ = false;
     return true;

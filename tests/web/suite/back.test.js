@@ -14,7 +14,7 @@ test('Escape and the browser\'s back act as the game\'s back key', async () => {
     await page.keyboard.press('Escape');
     await logged(logs, 'script: wrote back/browser-back.png');
     await page.goBack();
-    assert.equal(await exitCode(page), 0, logs.filter((l) => l.startsWith('script:')).join('\n'));
+    assert.equal(await exitCode(page), 0, logs.filter((l) => l.includes('script: ')).join('\n'));
     assert.equal(page.url(), url, 'the page is still the game\'s');
     assert.deepEqual(errors, []);
   } finally {

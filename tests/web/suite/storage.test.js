@@ -14,15 +14,15 @@ test('without IndexedDB the game plays and says once that nothing is kept', asyn
     const logs = [], errors = [];
     page.on('console', (m) => { logs.push(m.text()); if (m.type() === 'error') errors.push(m.text()); });
     await page.goto(scriptUrl(server.url, 'test-scripts/age.txt'));
-    assert.equal(await exitCode(page), 0, logs.filter((l) => l.startsWith('script: line')).join('\n'));
+    assert.equal(await exitCode(page), 0, logs.filter((l) => l.includes('script: line')).join('\n'));
     const said = logs.filter((l) => l.includes('this browser keeps no files'));
     assert.equal(said.length, 1, 'said once: ' + said.join(' | '));
-    assert.ok(logs.some((l) => l.startsWith('prefs: could not save') && l.includes('nothing is kept in this browser')),
+    assert.ok(logs.some((l) => l.includes('prefs: could not save') && l.includes('nothing is kept in this browser')),
               'the preferences\' write failed as such');
     assert.deepEqual(errors, []);
     // Nothing was kept: the next visit asks the age again.
     await page.goto(scriptUrl(server.url, 'test-scripts/age.txt'));
-    assert.equal(await exitCode(page), 0, 'the age question is asked again: ' + logs.filter((l) => l.startsWith('script: line')).join('\n'));
+    assert.equal(await exitCode(page), 0, 'the age question is asked again: ' + logs.filter((l) => l.includes('script: line')).join('\n'));
   } finally {
     await chrome.close();
     server.close();

@@ -17,7 +17,7 @@ test('the tour plays in the page as on the desktop', async () => {
   const native = playNative(path.join(root, 'scripts/tour.txt'));
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'dm-downloads-'));
   const { page, errors, logs } = await open(chrome.browser, scriptUrl(server.url, 'tour.txt'), { downloads });
-  assert.equal(await exitCode(page), 0, logs.filter((l) => l.startsWith('script:')).join('\n'));
+  assert.equal(await exitCode(page), 0, logs.filter((l) => l.includes('script: ')).join('\n'));
 
   const shots = fs.readdirSync(path.join(native, 'tour')).sort();
   assert.ok(shots.length >= 20, 'the desktop took the tour\'s screenshots');
