@@ -112,6 +112,7 @@ int run(const std::vector<std::string>& args, rt::GameDef game) {
     def.height = o.height;
     def.title = device::product_name();
     def.hold_for_art = !o.headless;  // in a window the game keeps its pace while art decodes
+    def.scripted = !o.script.empty();
     if (o.ads) {
         // The desktop's advertising SDK is the simulated network.
         def.ads.emplace();

@@ -18,7 +18,8 @@ Launch::Launch(rt::GameDef game, const LaunchDef& def) {
     try {
         backend_ = std::make_unique<sdl::Backend>(
             *engine_, sdl::BackendOptions{.headless = def.headless, .width = def.width, .height = def.height, .title = def.title,
-                                          .hold_for_art = def.hold_for_art, .decode_threads = def.decode_threads});
+                                          .hold_for_art = def.hold_for_art, .decode_threads = def.decode_threads,
+                                          .scripted = def.scripted});
     } catch (const std::exception& e) {
         error_ = e.what();
         return;

@@ -30,6 +30,7 @@ struct LaunchDef {
     std::optional<adsdk::NetworkOptions> ads;  // the simulated advertising network; none: no adverts
     bool hold_for_art = false;          // frames wait for their art across steps (see sdl::BackendOptions)
     int decode_threads = media::WorkQueue::kOnePerCore;  // 0: the frame loop decodes between frames
+    bool scripted = false;              // a script plays (see sdl::BackendOptions)
 };
 
 class Launch {

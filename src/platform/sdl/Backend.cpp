@@ -298,7 +298,12 @@ Backend::Backend(rt::Engine& engine, BackendOptions options) : impl_(std::make_u
         return file ? media::PngDecoder::decode_now(*file, s.path, size) : nullptr;
     };
     Renderer::RefetchLater later;
-    if (m.options.hold_for_art)
+#ifdef __EMSCRIPTEN__
+    const bool sized_later = m.options.hold_for_art && !m.options.scripted;
+#else
+    const bool sized_later = m.options.hold_for_art;
+#endif
+    if (sized_later)
         later = [&res, &m](const rt::Sprite& s, media::DecodeSize size) {
             auto file = res.file(s.path, ".png");
             if (file) return m.decoder.decode_later(*file, s.path, size);

@@ -38,6 +38,10 @@ struct BackendOptions {
     bool hold_for_art = false;
     // Decoding threads (WorkQueue's count); 0: none, the frame loop decodes between frames.
     int decode_threads = media::WorkQueue::kOnePerCore;
+    // A script plays. In the browser, whose decodes run between frames, a sprite drawn at a size of
+    // its own is then decoded at that size in the frame that asks for it, as headless does, so that a
+    // script's screenshot shows the same pixels however fast the page decodes.
+    bool scripted = false;
 };
 
 class Backend : public rt::FrameBackend {
