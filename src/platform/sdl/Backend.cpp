@@ -213,6 +213,12 @@ struct Backend::Impl {
     // before the first frame, by a pixel of two shades in turn in the corner, each presented and read
     // back. The window shows the letterbox's colour until the first frame.
     void probe_window() {
+#ifdef __EMSCRIPTEN__
+        // The page's canvas is cleared once the browser has shown it, after this frame's code has run:
+        // a read-back here still finds the pixel, so the probe cannot tell. It swaps.
+        window_kind = Window::Swaps;
+        return;
+#endif
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
