@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${DM_JOBS:-$(nproc)}
-scripts/deps.sh test  # the web build compiles its node tests too
-scripts/web-deps.sh
+scripts/deps.sh test web  # the web build compiles its node tests too
 mkdir -p build
 log=build/web-build.log
 fail() {
