@@ -214,8 +214,9 @@ struct Backend::Impl {
     // back. The window shows the letterbox's colour until the first frame.
     void probe_window() {
 #ifdef __EMSCRIPTEN__
-        // The page's canvas is cleared once the browser has shown it, after this frame's code has run:
-        // a read-back here still finds the pixel, so the probe cannot tell. It swaps.
+        // In play the page draws with WebGL, whose canvas the browser clears once it has shown it, after
+        // this frame's code has run: a read-back here still finds the pixel, so the probe cannot tell.
+        // The page swaps (a script's software canvas would keep its pixels; the copy costs it little).
         window_kind = Window::Swaps;
         return;
 #endif
