@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 #include "platform/core/Resources.h"
 #include "platform/media/Png.h"
+#include "platform/media/PngDecoder.h"
 #include "platform/media/SpriteData.h"
-#include "platform/sdl/PngDecoder.h"
 
 namespace {
 fuzz_support::Scratch* g_dir = nullptr;
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               header->height <= rt::kMaxSpriteSide,
           "the header reader keeps to the size limit");
     for (float scale : {1.0f, 0.5f}) {
-        auto image = sdl::PngDecoder::decode_now(file, "Sprites/fuzz", {scale});
+        auto image = media::PngDecoder::decode_now(file, "Sprites/fuzz", {scale});
         if (!image) continue;
         check(image->pixels.width >= 0 && image->pixels.height >= 0, "a decoded sprite has a size");
     }
