@@ -53,8 +53,8 @@ def main():
     ap.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', 'build', 'web'))
     ap.add_argument('--also', action='append', default=[], help='PREFIX=DIR: the files of DIR (no subfolders) at PREFIX')
     a = ap.parse_args()
-    for spec in a.also:
-        prefix, folder = spec.split('=', 1)
+    for mapping in a.also:
+        prefix, folder = mapping.split("=", 1)
         Handler.also[prefix] = os.path.abspath(folder)
     root = os.path.abspath(a.root)
     if not os.path.isfile(os.path.join(root, 'index.html')):
